@@ -1,0 +1,54 @@
+// The drawing backend: textured, tinted triangles and cached text, in window pixels with the
+// origin at the lower-left corner and y up (the same space as the UI and the input).
+// Implemented by the SDL renderer (engine/sdl) and the null renderer (headless).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+struct TextureHandle {
+    uint32_t id = 0;  // 0 = no texture (solid colour)
+    constexpr explicit operator bool() const { return id != 0; }
+    constexpr bool operator==(const TextureHandle&) const = default;
+};
+
+struct Vertex {
+    Vec2 position;  // window pixels, y up
+    Color color;
+    Vec2 uv;        // 0..1 over the texture
+};
+
+enum class TextAlign : uint8_t { Left, Center, Right };
+
+// A rendered piece of text: a white texture to tint, and its size in pixels.
+struct TextImage {
+    TextureHandle texture;
+    Vec2 size;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual Vec2 outputSize() const = 0;
+    // RGBA8 pixels, row 0 at the top. Returns an empty handle on failure.
+    virtual TextureHandle createTexture(int width, int height, const uint32_t* rgba) = 0;
+    virtual void updateTexture(TextureHandle texture, const uint32_t* rgba) = 0;
+
+    virtual void beginFrame(Color clear) = 0;
+    virtual void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) = 0;
+    // Line breaks ('\n') start new lines. Cached by content, so asking each frame is cheap.
+    virtual TextImage text(std::string_view utf8, int pixelSize, TextAlign align = TextAlign::Left) = 0;
+    virtual void endFrame() = 0;
+
+    // Writes the last drawn frame as PNG. False (with a log line) on failure.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace engine

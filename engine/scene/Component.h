@@ -1,0 +1,68 @@
+// Components live on a scene object. Behaviour is the base of all game code attached to objects
+// and carries the handlers the frame loop calls, in this order within one frame:
+//   trigger contacts -> frame updates (first-frame handler just before the first one)
+//   -> timed routine steps -> late frame updates -> drawing.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Scene;
+class Collider;
+class Routine;
+struct RoutineHandle;
+
+class Component : public Object {
+public:
+    explicit Component(SceneObject& owner) : owner_(&owner) {}
+
+    SceneObject& sceneObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    bool activeInHierarchy() const;
+
+    // Engine-internal hooks, called when the owner becomes active / inactive in the hierarchy.
+    virtual void engineActivated() {}
+    virtual void engineDeactivated() {}
+
+private:
+    SceneObject* owner_;
+};
+
+class Behaviour : public Component {
+public:
+    using Component::Component;
+
+    // Game handlers. Each runs only while the owner is active in the hierarchy.
+    virtual void onCreate() {}                   // once, at creation (or first activation)
+    virtual void onEnable() {}                   // each time the owner becomes active
+    virtual void onStart() {}                    // once, before the first frame update
+    virtual void onUpdate() {}                   // every frame
+    virtual void onLateUpdate() {}               // every frame, after all updates and routines
+    virtual void onTriggerEnter(Collider&) {}    // a trigger shape here began to touch another
+    virtual void onAppPause(bool /*paused*/) {}  // app to background (true) or back (false)
+    virtual void onAppQuit() {}                  // app quits
+
+    // Starts a timed routine owned by this behaviour. Its first step runs inside this call.
+    // Returns an empty handle when the owner is inactive (the routine does not run).
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    bool isRoutineRunning(RoutineHandle handle) const;
+
+    void engineDeactivated() final;
+
+private:
+    friend class Scene;
+    friend class RoutineScheduler;
+    bool created_ = false;
+    bool started_ = false;
+    uint32_t sceneIndex_ = 0;    // position in the scene's behaviour list
+    uint32_t routineCount_ = 0;  // running routines owned by this behaviour
+};
+
+}  // namespace engine
