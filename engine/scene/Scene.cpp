@@ -95,6 +95,7 @@ void Scene::frame(float deltaTime) {
     deltaTime_ = deltaTime * timeScale_;
     time_ += deltaTime_;
     routines_.beginFrame(time_, frameCount_);
+    for (FrameBeginHook hook : frameBeginHooks_) hook(*this);
 
     physics_.step();
 

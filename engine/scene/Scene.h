@@ -67,6 +67,11 @@ public:
             if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
     }
 
+    // Called at the start of every frame, after the clock advanced and before any handler.
+    using FrameBeginHook = void (*)(Scene&);
+    void addFrameBeginHook(FrameBeginHook hook) { frameBeginHooks_.push_back(hook); }
+    void removeFrameBeginHook(FrameBeginHook hook) { std::erase(frameBeginHooks_, hook); }
+
     // One frame. `deltaTime` is the real frame time in seconds.
     void frame(float deltaTime);
     void appPause(bool paused);
@@ -119,6 +124,7 @@ private:
     std::vector<Behaviour*> held_;        // activation held back by a build scope
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<SceneObject*> destroyBatch_;
+    std::vector<FrameBeginHook> frameBeginHooks_;
     int buildDepth_ = 0;
     bool inFrame_ = false;
     RoutineScheduler routines_;
