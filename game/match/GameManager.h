@@ -1,0 +1,27 @@
+// The match controller and the game's shared class-wide state. This file holds the clock of the
+// game logic and the score text; the match fields arrive with the match flow.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/core/Singleton.h"
+
+class GameManager : public Singleton<GameManager> {
+public:
+    explicit GameManager(engine::SceneObject& owner);
+    ~GameManager() override;
+
+    // Game-speed factor; 1 for the whole run.
+    static inline float mTimeScale = 1.0f;
+    static inline bool mIsPause = false;
+    // The frame's delta time x mTimeScale: what movements, cooldowns, bullets, the camera and
+    // the joystick advance by. Fades, timers shown to the player and the FPS use the raw delta.
+    static inline float mGameDeltaTime = 0.0f;
+
+    // Scores up to 1000 in full, larger ones in thousands with "K" ("1.01K", "1234.57K").
+    std::string ScoreToString(int32_t tScore) const;
+
+private:
+    static void UpdateGameDeltaTime(engine::Scene& scene);
+};
