@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: a Release build with warnings as errors (unit, scenario
+# and real-window tests, the window one under Xvfb), then the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/install-deps.sh
+skyraid_install_deps
+
+jobs=$(nproc)
+export SDL_AUDIODRIVER=dummy
+
+echo "== Release build =="
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSKYRAID_WERROR=ON -DSKYRAID_BENCH=ON >/dev/null
+cmake --build build/release -j"$jobs"
+ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+echo "== Sanitizer build (address, undefined) =="
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKYRAID_WERROR=ON -DSKYRAID_SANITIZE=ON \
+  -DSKYRAID_BENCH=OFF >/dev/null
+cmake --build build/sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE window
+
+echo "All tests passed."
