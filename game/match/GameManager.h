@@ -7,6 +7,8 @@
 
 #include "game/core/Singleton.h"
 
+class Flight_User;
+
 class GameManager : public Singleton<GameManager> {
 public:
     explicit GameManager(engine::SceneObject& owner);
@@ -18,6 +20,9 @@ public:
     // The frame's delta time x mTimeScale: what movements, cooldowns, bullets, the camera and
     // the joystick advance by. Fades, timers shown to the player and the FPS use the raw delta.
     static inline float mGameDeltaTime = 0.0f;
+
+    // The player's fighter during a match; empty before the first match and after one is left.
+    static inline engine::Ref<Flight_User> mPlayerData;
 
     // Scores up to 1000 in full, larger ones in thousands with "K" ("1.01K", "1234.57K").
     std::string ScoreToString(int32_t tScore) const;

@@ -1,0 +1,5 @@
+#include "game/combat/FlightCrashCheck.h"
+
+#include "game/combat/FlightObjectControl.h"
+
+void FlightCrashCheck::onTriggerEnter(engine::Collider&) {}

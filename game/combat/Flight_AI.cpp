@@ -1,0 +1,3 @@
+#include "game/combat/Flight_AI.h"
+
+void Flight_AI::SetStat() { FlightObjectControl::SetStat(); }

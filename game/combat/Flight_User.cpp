@@ -1,0 +1,3 @@
+#include "game/combat/Flight_User.h"
+
+void Flight_User::SetStat() { FlightObjectControl::SetStat(); }

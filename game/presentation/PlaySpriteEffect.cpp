@@ -1,0 +1,5 @@
+#include "game/presentation/PlaySpriteEffect.h"
+
+void PlaySpriteEffect::Play_SpriteEffect(float /*tTime*/, bool /*tIsLoop*/) {
+    // filled in with the sprite effects
+}

@@ -1,0 +1,13 @@
+// Music and sound effects of the game. The combat rules play the effects of the player's
+// fighter through the indexed operations below.
+#pragma once
+
+#include "game/core/Singleton.h"
+
+class SoundManager : public Singleton<SoundManager> {
+public:
+    using Singleton::Singleton;
+
+    void Effect_Machin();  // the player's fighter reaches a new grade
+    void Effect_Attack();  // the player's fighter takes damage and survives
+};

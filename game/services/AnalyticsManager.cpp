@@ -1,0 +1,6 @@
+#include "game/services/AnalyticsManager.h"
+
+void AnalyticsManager::CustomEvent(const std::string& /*tCustomEventName*/, const std::string& /*tParameterName*/,
+                                   int32_t /*tParameterValue*/) {
+    // filled in with the analytics service
+}
