@@ -1,12 +1,16 @@
 // The scene's trigger physics: a uniform grid over the colliders, pairs found each pass, and
 // begin-contact events for pairs that were not touching in the previous pass. Events are queued
 // during the pass and dispatched after it, so handlers may disable shapes or park objects.
+//
+// Touching counts as overlapping. A pair is keyed by both shapes' identities and enable serials,
+// so a pair seen again after a shape or its object was disabled and enabled begins again.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -16,21 +20,83 @@ class PhysicsWorld {
 public:
     PhysicsWorld();
     ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // The grid covers `bounds` in cells of `cellSize` world units; shapes outside are clamped in.
     void setGrid(Rect bounds, float cellSize);
-    // Pass + dispatch: each new overlap calls onTriggerEnter on the behaviours of both objects.
+    Rect gridBounds() const { return bounds_; }
+    float cellSize() const { return cellSize_; }
+
+    // Pass + dispatch: each new overlap calls onTriggerEnter on the behaviours of both objects,
+    // first those of the shape with the lower identity, each handed the other shape.
     void step();
 
     size_t colliderCount() const { return colliders_.size(); }
-    size_t contactCount() const;  // overlapping pairs found by the last pass
+    size_t contactCount() const { return previous_.size(); }  // overlapping pairs of the last pass
 
     // Called by Collider.
     void add(Collider& c);
     void remove(Collider& c);
 
 private:
+    // A collider as it stands in this pass, in world space.
+    struct Proxy {
+        Collider* collider;
+        uint64_t key;  // identity: slot index and generation
+        uint32_t serial;
+        uint32_t layer;
+        uint32_t mask;
+        ObjectId body;
+        bool circle;
+        float radius;
+        Vec2 center;
+        Vec2 halfU, halfV;  // box half-axes (rotated, scaled)
+        Vec2 lo, hi;        // bounding box
+        int32_t cellX0, cellY0, cellX1, cellY1;
+    };
+    struct PairKey {
+        uint64_t a, b;  // a < b
+        uint32_t serialA, serialB;
+        auto operator<=>(const PairKey&) const = default;
+    };
+    struct Pair {
+        PairKey key;
+        uint32_t proxyA, proxyB;
+        bool operator<(const Pair& o) const { return key < o.key; }
+    };
+    struct Contact {
+        Ref<Collider> a, b;
+        uint32_t serialA, serialB;
+    };
+
+    void gatherProxies();
+    Proxy makeProxy(Collider& c) const;
+    int32_t cellX(float x) const;
+    int32_t cellY(float y) const;
+    void binProxies();
+    void findPairs();
+    void testCell(uint32_t cell);
+    void queueBeginContacts();
+    void dispatch();
+    static void deliver(const Ref<Collider>& to, uint32_t toSerial, const Ref<Collider>& other,
+                        uint32_t otherSerial);
+
     std::vector<Collider*> colliders_;
+    Rect bounds_{};
+    float cellSize_ = 0;
+    float invCellSize_ = 0;
+    int32_t cellsX_ = 0;
+    int32_t cellsY_ = 0;
+    std::vector<uint32_t> cellCount_;  // per cell; zero between passes
+    std::vector<uint32_t> cellStart_;  // per cell; valid for occupied cells during a pass
+    std::vector<uint32_t> occupied_;   // cells holding at least one shape this pass
+    std::vector<uint32_t> entries_;    // proxy indices grouped by cell
+    std::vector<Proxy> proxies_;
+    std::vector<Pair> current_;
+    std::vector<PairKey> previous_;
+    std::vector<Contact> contacts_;
+    bool dispatching_ = false;
 };
 
 }  // namespace engine
