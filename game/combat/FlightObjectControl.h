@@ -28,6 +28,8 @@ public:
     // --- Hit rules (virtual operations of the base) ---
     void HitDamage(int32_t tDamage, int32_t tAllyNum, BaseGameObject* tObject, HitAction tAction = {}) override;
     void HitCrashDamage(int32_t tDamage, BaseGameObject* tObject, HitAction tAction = {}) override;
+    void DoHitAni() override;     // animator flag "DoHitAni" on
+    void DoEndHitAni() override;  // and off, when the hit animation ends
 
     // --- Virtual operations of a fighter, in slot order ---
     // Shared start: the overrides run it as their last step; its arguments are theirs.
@@ -159,4 +161,5 @@ protected:
     void PlayHitFeedback();
     // Grade badge shows the grade's sprite.
     void ShowGradeBadge();
+    void SetShieldFlash(bool tOn);
 };
