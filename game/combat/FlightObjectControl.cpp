@@ -148,9 +148,14 @@ void FlightObjectControl::PlayHitFeedback() {
 void FlightObjectControl::SetStat() {
     const StatData* data = StatData::instance();
     if (!data) return;
-    assert(mFlightType_Category >= 0 && mFlightType_Category < kFlightTypeCount && "fighter type out of range");
-    for ([[maybe_unused]] int32_t level : mSkillLevel)
-        assert(level >= 0 && level < kSkillLevelCount && "skill level out of range");
+    // The rules keep types, skill levels and grades in range; a slip is caught here in debug
+    // builds, and release builds keep the previous stats rather than read past the tables.
+    const bool typeInRange = mFlightType_Category >= 0 && mFlightType_Category < kFlightTypeCount;
+    assert(typeInRange && "fighter type out of range");
+    const bool levelsInRange = std::all_of(mSkillLevel.begin(), mSkillLevel.end(),
+                                           [](int32_t l) { return l >= 0 && l < kSkillLevelCount; });
+    assert(levelsInRange && "skill level out of range");
+    if (!typeInRange || !levelsInRange) return;
 
     mStatData = data->FlightStats[mFlightType_Category];
     mBulletSpeed = data->BulletSpeed;
