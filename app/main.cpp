@@ -1,1 +1,55 @@
-int main() { return 0; }
+// skyraid: the game's entry point. The command line is read here and nowhere else.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <regex>
+
+#include "app/Launch.h"
+#include "app/Options.h"
+
+namespace app {
+
+int parseOptions(int argc, char** argv, Options& out) {
+    CLI::App cli{"Skyraid: top-down air combat over a 297 x 297 sea arena.", "skyraid"};
+    std::string window;
+    auto* headless = cli.add_flag("--headless", out.headless, "no window and no sound; fixed 1/60 s clock");
+    cli.add_option("--seconds", out.seconds, "stop after N seconds of game time (the quit handlers run)")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N");
+    cli.add_option("--seed", out.seed, "seed of the game's random source (same seed, same match)")
+        ->type_name("N");
+    cli.add_option("--data-dir", out.dataDir, "where saved data and skyraid.log live (default $XDG_DATA_HOME/skyraid)")
+        ->type_name("DIR");
+    cli.add_option("--window", window, "window size in pixels (default 1280x720)")->type_name("WxH");
+    cli.add_flag("--fullscreen", out.fullscreen, "start in fullscreen (F11 toggles)");
+    auto* shot = cli.add_option("--screenshot", out.screenshot,
+                                "write a PNG of the last frame before quitting (needs a window: an error with --headless)")
+                    ->type_name("FILE");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
+    if (!window.empty()) {
+        std::smatch m;
+        if (!std::regex_match(window, m, std::regex(R"((\d{3,5})x(\d{3,5}))"))) {
+            std::fprintf(stderr, "skyraid: --window expects WIDTHxHEIGHT, e.g. 1280x720 (got %s)\n", window.c_str());
+            return 2;
+        }
+        out.windowWidth = std::stoi(m[1]);
+        out.windowHeight = std::stoi(m[2]);
+    }
+    if (*headless && *shot) {
+        std::fprintf(stderr, "skyraid: --screenshot needs a window; --headless draws no pixels\n");
+        return 2;
+    }
+    return -1;
+}
+
+}  // namespace app
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (int code = app::parseOptions(argc, argv, options); code >= 0) return code;
+    return app::launch(options);
+}

@@ -1,0 +1,75 @@
+#include "app/Launch.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "app/DemoScene.h"
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "engine/app/HeadlessBackend.h"
+#include "engine/app/Random.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace app {
+namespace {
+
+// $XDG_DATA_HOME/skyraid, else ~/.local/share/skyraid, unless --data-dir says otherwise.
+std::filesystem::path dataFolder(const Options& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "skyraid";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "skyraid";
+    return "skyraid-data";
+}
+
+void prepareDataFolder(const Options& options) {
+    std::filesystem::path folder = dataFolder(options);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    engine::Application::dataPath = folder.string();
+    if (ec) {
+        engine::logLine("data folder " + folder.string() + " cannot be created: " + ec.message());
+        return;
+    }
+    engine::setLogFile((folder / "skyraid.log").string());
+}
+
+std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string& error) {
+    const engine::Vec2 size{float(options.windowWidth), float(options.windowHeight)};
+    if (options.headless) return std::make_unique<engine::HeadlessBackend>(size);
+    engine::SdlOptions sdl;
+    sdl.width = options.windowWidth;
+    sdl.height = options.windowHeight;
+    sdl.fullscreen = options.fullscreen;
+    return engine::SdlBackend::create(sdl, error);
+}
+
+}  // namespace
+
+int launch(const Options& options) {
+    engine::Application::headless = options.headless;
+    prepareDataFolder(options);
+    engine::random().seed(options.seed ? *options.seed : std::random_device{}());
+
+    std::string error;
+    std::unique_ptr<engine::Backend> backend = makeBackend(options, error);
+    if (!backend) {
+        std::fprintf(stderr, "skyraid: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Scene scene("Game");
+    scene.setScreenSize(backend->renderer().outputSize());
+    DemoScene demo(scene, backend->renderer());
+
+    engine::App loop(scene, *backend);
+    loop.setDrawer([&demo](engine::Scene&, engine::Renderer& renderer) { demo.draw(renderer); });
+    engine::RunOptions run;
+    run.seconds = options.seconds;
+    run.screenshotPath = options.screenshot;
+    return loop.run(run);
+}
+
+}  // namespace app

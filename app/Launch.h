@@ -1,0 +1,12 @@
+// Starts the game from its options: data folder and log, random seed, backend, scene, frame loop.
+#pragma once
+
+#include "app/Options.h"
+
+namespace app {
+
+// Returns the process exit code: 0, 1 when the screenshot could not be written, 2 when the game
+// could not start (the reason is on stderr).
+int launch(const Options& options);
+
+}  // namespace app

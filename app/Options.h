@@ -1,0 +1,26 @@
+// The game's command line, parsed into plain values. Add an option here and in parseOptions
+// (app/main.cpp), then use it in launch (app/Launch.cpp).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;            // no window, no audio, fixed 1/60 s clock
+    double seconds = -1;              // stop after this much game time; < 0 = play until quit
+    std::optional<uint64_t> seed;     // the game's random source; unset = a fresh seed each run
+    std::string dataDir;              // saved data and the log; empty = the default folder
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::string screenshot;           // PNG of the last frame, written before quitting
+};
+
+// Fills `out` from the command line. Returns -1 to go on, or the exit code to stop with
+// (0 after --help, 2 after a usage error, which has been printed).
+int parseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

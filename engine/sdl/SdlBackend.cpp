@@ -1,0 +1,357 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstdio>
+#include <optional>
+
+#include "engine/app/Application.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kAudioRate = 48000;
+constexpr int kAudioChannels = 2;
+constexpr int kAudioBufferSamples = 512;
+constexpr float kStickDeadZone = 0.2f;
+constexpr float kLongestFrameSeconds = 1.0f / 3.0f;  // a stall is not played back as one huge step
+constexpr size_t kMaxFingers = 10;
+
+bool readable(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+std::optional<Key> keyOf(SDL_Scancode code) {
+    switch (code) {
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_W: return Key::W;
+    case SDL_SCANCODE_A: return Key::A;
+    case SDL_SCANCODE_S: return Key::S;
+    case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_F3: return Key::F3;
+    case SDL_SCANCODE_F11: return Key::F11;
+    case SDL_SCANCODE_F12: return Key::F12;
+    case SDL_SCANCODE_1: return Key::Num1;
+    case SDL_SCANCODE_2: return Key::Num2;
+    case SDL_SCANCODE_3: return Key::Num3;
+    case SDL_SCANCODE_4: return Key::Num4;
+    case SDL_SCANCODE_5: return Key::Num5;
+    case SDL_SCANCODE_6: return Key::Num6;
+    case SDL_SCANCODE_7: return Key::Num7;
+    case SDL_SCANCODE_8: return Key::Num8;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<PadButton> padButtonOf(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    default: return std::nullopt;
+    }
+}
+
+// Radial dead zone, rescaled so the stick still reaches 1 at its rim. y up.
+Vec2 stickOf(SDL_GameController* pad) {
+    Vec2 raw{SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f,
+             -SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f};
+    float length = raw.length();
+    if (length <= kStickDeadZone) return {};
+    float scaled = std::min(1.0f, (length - kStickDeadZone) / (1.0f - kStickDeadZone));
+    return raw * (scaled / length);
+}
+
+}  // namespace
+
+struct SdlBackend::State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    SDL_GameController* pad = nullptr;
+    SDL_JoystickID padId = -1;
+    bool sdlStarted = false, ttfStarted = false, imgStarted = false, audioOpen = false;
+    bool mouseDown = false;
+    bool backgrounded = false;
+    Uint64 lastFrame = 0;
+    // Touchscreen fingers by slot; the game sees slot + 1 (0 is the mouse).
+    std::array<SDL_FingerID, kMaxFingers> fingers{};
+    std::array<bool, kMaxFingers> fingerDown{};
+
+    ~State() {
+        if (pad) SDL_GameControllerClose(pad);
+        if (audioOpen) Mix_CloseAudio();
+        renderer.reset();  // its textures go before their renderer
+        if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+        if (window) SDL_DestroyWindow(window);
+        if (imgStarted) IMG_Quit();
+        if (ttfStarted) TTF_Quit();
+        if (sdlStarted) SDL_Quit();
+    }
+
+    Vec2 toPixels(float windowX, float windowY) const {
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(sdlRenderer, &pw, &ph);
+        float sx = float(pw) / float(std::max(ww, 1)), sy = float(ph) / float(std::max(wh, 1));
+        return {windowX * sx, float(ph) - windowY * sy};
+    }
+    Vec2 fingerPixels(float nx, float ny) const {
+        int pw = 1, ph = 1;
+        SDL_GetRendererOutputSize(sdlRenderer, &pw, &ph);
+        return {nx * float(pw), float(ph) - ny * float(ph)};
+    }
+    int fingerSlot(SDL_FingerID id, bool claim) {
+        for (size_t i = 0; i < kMaxFingers; ++i)
+            if (fingerDown[i] && fingers[i] == id) return int(i);
+        if (!claim) return -1;
+        for (size_t i = 0; i < kMaxFingers; ++i)
+            if (!fingerDown[i]) {
+                fingerDown[i] = true;
+                fingers[i] = id;
+                return int(i);
+            }
+        return -1;
+    }
+
+    void openFirstPad() {
+        for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i) {
+            if (!SDL_IsGameController(i)) continue;
+            pad = SDL_GameControllerOpen(i);
+            if (pad) padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        }
+    }
+    void background(BackendEvents& ev) {
+        if (backgrounded) return;
+        backgrounded = true;
+        ev.paused = true;
+    }
+    void foreground(BackendEvents& ev) {
+        if (!backgrounded) return;
+        backgrounded = false;
+        ev.resumed = true;
+    }
+
+    void handle(const SDL_Event& e, Input& input, BackendEvents& ev, SdlBackend& backend);
+    void handleWindow(const SDL_WindowEvent& w, BackendEvents& ev);
+    void handleFinger(const SDL_TouchFingerEvent& f, Input& input);
+};
+
+void SdlBackend::State::handleWindow(const SDL_WindowEvent& w, BackendEvents& ev) {
+    switch (w.event) {
+    case SDL_WINDOWEVENT_CLOSE: ev.quit = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: background(ev); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: foreground(ev); break;
+    default: break;
+    }
+}
+
+void SdlBackend::State::handleFinger(const SDL_TouchFingerEvent& f, Input& input) {
+    const Vec2 at = fingerPixels(f.x, f.y);
+    const int slot = fingerSlot(f.fingerId, f.type == SDL_FINGERDOWN);
+    if (slot < 0) return;
+    if (f.type == SDL_FINGERDOWN) input.touchDown(slot + 1, at);
+    if (f.type == SDL_FINGERMOTION) input.touchMove(slot + 1, at);
+    if (f.type == SDL_FINGERUP) {
+        input.touchUp(slot + 1, at);
+        fingerDown[size_t(slot)] = false;
+    }
+}
+
+void SdlBackend::State::handle(const SDL_Event& e, Input& input, BackendEvents& ev, SdlBackend& backend) {
+    switch (e.type) {
+    case SDL_QUIT: ev.quit = true; break;
+    case SDL_WINDOWEVENT: handleWindow(e.window, ev); break;
+    case SDL_APP_WILLENTERBACKGROUND: background(ev); break;
+    case SDL_APP_DIDENTERFOREGROUND: foreground(ev); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+        mouseDown = true;
+        input.touchDown(0, toPixels(float(e.button.x), float(e.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
+            input.touchMove(0, toPixels(float(e.motion.x), float(e.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+        mouseDown = false;
+        input.touchUp(0, toPixels(float(e.button.x), float(e.button.y)));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(e.tfinger, input); break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11) backend.toggleFullscreen();
+        if (auto k = keyOf(e.key.keysym.scancode)) input.keyDown(*k);
+        break;
+    case SDL_KEYUP:
+        if (auto k = keyOf(e.key.keysym.scancode)) input.keyUp(*k);
+        break;
+    case SDL_TEXTINPUT: input.addText(e.text.text); break;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (!pad) openFirstPad();
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (pad && e.cdevice.which == padId) {
+            SDL_GameControllerClose(pad);
+            pad = nullptr;
+            padId = -1;
+            openFirstPad();
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (pad && e.cbutton.which == padId)
+            if (auto b = padButtonOf(e.cbutton.button)) input.padDown(*b);
+        break;
+    default: break;
+    }
+}
+
+// --- Creation -----------------------------------------------------------------------------------
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::string& error) {
+    std::string fontPath = kFontPath;
+    if (!readable(kFontPath)) {
+        if (!readable(kFallbackFontPath)) {
+            error = std::string("font not found: ") + kFontPath + " (install fonts-nanum)";
+            return nullptr;
+        }
+        logLine(std::string("text: ") + kFontPath + " not found (install fonts-nanum); Korean text will not show, using " +
+                kFallbackFontPath);
+        fontPath = kFallbackFontPath;
+    }
+
+    auto state = std::make_unique<State>();
+    // A finger is a finger and the mouse is the mouse: no synthesised copies of either.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError() +
+                " (a desktop session or Xvfb is needed; --headless runs without a window)";
+        return nullptr;
+    }
+    state->sdlStarted = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        logLine(std::string("input: gamepads unavailable: ") + SDL_GetError());
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError() + " (install libsdl2-ttf-2.0-0)";
+        return nullptr;
+    }
+    state->ttfStarted = true;
+    state->imgStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!state->imgStarted) logLine(std::string("screenshots: PNG support unavailable: ") + IMG_GetError());
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    state->window = SDL_CreateWindow("Skyraid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                     options.height, flags);
+    if (!state->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError() +
+                " (is DISPLAY set? run under a desktop or xvfb-run, or use --headless)";
+        return nullptr;
+    }
+
+    Uint32 renderFlags = Application::vSyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    state->sdlRenderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | renderFlags);
+    if (!state->sdlRenderer) {
+        logLine(std::string("renderer: opengl unavailable (") + SDL_GetError() + "); using the software renderer");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        state->sdlRenderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!state->sdlRenderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError() +
+                " (install libgl1-mesa-dri for OpenGL)";
+        return nullptr;
+    }
+    state->renderer = std::make_unique<SdlRenderer>(state->sdlRenderer, fontPath);
+
+    if (options.audio) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudio(kAudioRate, MIX_DEFAULT_FORMAT, kAudioChannels, kAudioBufferSamples) == 0) {
+            state->audioOpen = true;
+        } else {
+            logLine(std::string("audio: cannot open the audio device (") + Mix_GetError() + "); the game runs silent");
+        }
+    }
+    state->openFirstPad();
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(state)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+// --- Frame --------------------------------------------------------------------------------------
+
+BackendEvents SdlBackend::poll(Input& input) {
+    BackendEvents ev;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) state_->handle(e, input, ev, *this);
+    if (state_->pad)
+        input.setPad(true, stickOf(state_->pad));
+    else
+        input.setPad(false, {});
+    return ev;
+}
+
+// Holds the frame cap: sleeps most of the way to the next frame, then spins the last
+// millisecond, since a sleep can overshoot by a scheduler tick.
+float SdlBackend::frameDelta() {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const int fps = Application::targetFrameRate;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (state_->lastFrame == 0) {
+        state_->lastFrame = now;
+        return 1.0f / float(fps > 0 ? fps : 60);
+    }
+    if (fps > 0) {
+        const Uint64 due = state_->lastFrame + freq / Uint64(fps);
+        if (now < due) {
+            const double msLeft = double(due - now) * 1000.0 / double(freq);
+            if (msLeft > 1.0) SDL_Delay(Uint32(msLeft - 1.0));
+            while ((now = SDL_GetPerformanceCounter()) < due) {
+            }
+        }
+    }
+    const float delta = float(double(now - state_->lastFrame) / double(freq));
+    state_->lastFrame = now;
+    return std::min(delta, kLongestFrameSeconds);
+}
+
+Renderer& SdlBackend::renderer() { return *state_->renderer; }
+
+void SdlBackend::present() { SDL_RenderPresent(state_->sdlRenderer); }
+
+bool SdlBackend::audioOpen() const { return state_->audioOpen; }
+
+void SdlBackend::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(state_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine

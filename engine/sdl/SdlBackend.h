@@ -1,0 +1,45 @@
+// The desktop backend: an SDL2 window with its renderer, the frame cap, input from mouse, touch,
+// keyboard and gamepad, and the audio device. The only backend that shows pixels.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Backend.h"
+
+namespace engine {
+
+struct SdlOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;  // fullscreen-desktop
+    bool audio = true;        // open the audio device (a failure only makes the game silent)
+};
+
+// Fonts the game's text is drawn with: Korean and Latin; the second serves Latin only.
+inline constexpr const char* kFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+inline constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class SdlBackend final : public Backend {
+public:
+    // Opens the window. On failure returns nullptr and says in `error` what is missing and how
+    // to get it (no font, no display, no renderer).
+    static std::unique_ptr<SdlBackend> create(const SdlOptions& options, std::string& error);
+    ~SdlBackend() override;
+
+    BackendEvents poll(Input& input) override;
+    float frameDelta() override;
+    Renderer& renderer() override;
+    void present() override;
+
+    bool audioOpen() const;
+    void toggleFullscreen();
+
+    struct State;  // SDL objects, kept out of this header
+
+private:
+    explicit SdlBackend(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
