@@ -259,4 +259,8 @@ bool LoadBalanceTables(const std::string& tFilePath, BalanceTables& tOut, std::s
     return ParseBalanceTables(text.str(), tFilePath, tOut, tError);
 }
 
+bool LoadStatData(const std::string& tFilePath, StatData& tStatData, std::string& tError) {
+    return LoadBalanceTables(tFilePath, tStatData, tError);
+}
+
 std::string DefaultBalancePath() { return std::string(SKYRAID_CONTENT_DIR) + "/data/balance.json"; }

@@ -15,5 +15,8 @@ bool LoadBalanceTables(const std::string& tFilePath, BalanceTables& tOut, std::s
 bool ParseBalanceTables(std::string_view tText, const std::string& tFileName, BalanceTables& tOut,
                         std::string& tError);
 
+// Loads the file into the scene's StatData (unchanged on failure).
+bool LoadStatData(const std::string& tFilePath, StatData& tStatData, std::string& tError);
+
 // The balance file shipped with the game.
 std::string DefaultBalancePath();

@@ -4,10 +4,15 @@
 
 #include "game/combat/FlightObjectControl.h"
 
+class CachedManager;
+
 class Flight_User : public FlightObjectControl {
 public:
     using FlightObjectControl::FlightObjectControl;
 
     // The shared stat computation, then the player's body sprite and the eight skill gauges.
     void SetStat() override;
+
+private:
+    void ShowSkillGauges(CachedManager& cached);
 };
