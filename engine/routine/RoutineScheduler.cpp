@@ -4,7 +4,7 @@
 #include <cassert>
 #include <new>
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"  // defines the inline activeInHierarchy
 
 namespace engine {
 namespace {
