@@ -13,6 +13,7 @@ namespace {
 // Until the scene sets its own: the 297 x 297 arena around the origin with a small margin.
 constexpr Rect kDefaultBounds{-152, -152, 304, 304};
 constexpr float kDefaultCellSize = 4;
+constexpr uint32_t kNone = 0xffffffffu;
 
 Vec2 perp(Vec2 v) { return {-v.y, v.x}; }
 
@@ -78,8 +79,7 @@ void PhysicsWorld::setGrid(Rect bounds, float cellSize) {
     invCellSize_ = 1 / cellSize;
     cellsX_ = std::max(1, static_cast<int32_t>(std::ceil(bounds.w * invCellSize_)));
     cellsY_ = std::max(1, static_cast<int32_t>(std::ceil(bounds.h * invCellSize_)));
-    cellCount_.assign(size_t(cellsX_) * size_t(cellsY_), 0);
-    cellStart_.assign(cellCount_.size(), 0);
+    cellHead_.assign(size_t(cellsX_) * size_t(cellsY_), kNone);
 }
 
 void PhysicsWorld::add(Collider& c) {
@@ -152,42 +152,43 @@ int32_t PhysicsWorld::cellY(float y) const {
     return static_cast<int32_t>(f);
 }
 
-// Counting sort of (cell, shape) entries, touching only the cells in use.
 void PhysicsWorld::binProxies() {
-    for (const Proxy& p : proxies_)
-        for (int32_t y = p.cellY0; y <= p.cellY1; ++y)
-            for (int32_t x = p.cellX0; x <= p.cellX1; ++x) {
-                uint32_t cell = uint32_t(y * cellsX_ + x);
-                if (cellCount_[cell]++ == 0) occupied_.push_back(cell);
-            }
-    uint32_t end = 0;
-    for (uint32_t cell : occupied_) {
-        end += cellCount_[cell];
-        cellStart_[cell] = end;  // counts down to the cell's first entry while filling
-    }
-    entries_.resize(end);
+    spans_.clear();
+    occupied_.clear();
+    shared_.clear();
     for (uint32_t i = 0; i < proxies_.size(); ++i) {
         const Proxy& p = proxies_[i];
         for (int32_t y = p.cellY0; y <= p.cellY1; ++y)
-            for (int32_t x = p.cellX0; x <= p.cellX1; ++x) entries_[--cellStart_[uint32_t(y * cellsX_ + x)]] = i;
+            for (int32_t x = p.cellX0; x <= p.cellX1; ++x) {
+                uint32_t cell = uint32_t(y * cellsX_ + x);
+                uint32_t& head = cellHead_[cell];
+                if (head == kNone)
+                    occupied_.push_back(cell);
+                else if (spans_[head].next == kNone)
+                    shared_.push_back(cell);
+                spans_.push_back({i, head});
+                head = uint32_t(spans_.size() - 1);
+            }
     }
 }
 
 void PhysicsWorld::findPairs() {
     current_.clear();
-    for (uint32_t cell : occupied_) {
-        if (cellCount_[cell] > 1) testCell(cell);
-        cellCount_[cell] = 0;
+    for (uint32_t cell : shared_) {
+        cellShapes_.clear();
+        for (uint32_t span = cellHead_[cell]; span != kNone; span = spans_[span].next)
+            cellShapes_.push_back(spans_[span].proxy);
+        testCell(cell);
     }
-    occupied_.clear();
+    for (uint32_t cell : occupied_) cellHead_[cell] = kNone;
     std::sort(current_.begin(), current_.end());
 }
 
 void PhysicsWorld::testCell(uint32_t cell) {
     const int32_t cx = int32_t(cell) % cellsX_;
     const int32_t cy = int32_t(cell) / cellsX_;
-    const uint32_t* first = entries_.data() + cellStart_[cell];
-    const uint32_t* last = first + cellCount_[cell];
+    const uint32_t* first = cellShapes_.data();
+    const uint32_t* last = first + cellShapes_.size();
     for (const uint32_t* i = first; i != last; ++i) {
         const Proxy& a = proxies_[*i];
         for (const uint32_t* j = i + 1; j != last; ++j) {

@@ -65,6 +65,10 @@ private:
         uint32_t proxyA, proxyB;
         bool operator<(const Pair& o) const { return key < o.key; }
     };
+    struct Span {  // one cell a shape covers, linked to the cell's previous span
+        uint32_t proxy;
+        uint32_t next;
+    };
     struct Contact {
         Ref<Collider> a, b;
         uint32_t serialA, serialB;
@@ -88,10 +92,12 @@ private:
     float invCellSize_ = 0;
     int32_t cellsX_ = 0;
     int32_t cellsY_ = 0;
-    std::vector<uint32_t> cellCount_;  // per cell; zero between passes
-    std::vector<uint32_t> cellStart_;  // per cell; valid for occupied cells during a pass
+    // Each cell heads a list of spans; only the cells in use this pass are visited and reset.
+    std::vector<uint32_t> cellHead_;   // per cell: its last span, kNone between passes
     std::vector<uint32_t> occupied_;   // cells holding at least one shape this pass
-    std::vector<uint32_t> entries_;    // proxy indices grouped by cell
+    std::vector<uint32_t> shared_;     // cells holding two or more: the only ones tested
+    std::vector<Span> spans_;
+    std::vector<uint32_t> cellShapes_;  // the shapes of the cell being tested
     std::vector<Proxy> proxies_;
     std::vector<Pair> current_;
     std::vector<PairKey> previous_;
