@@ -95,6 +95,13 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     sceneObject().refreshActive(parent_ ? parent_->sceneObject().activeInHierarchy() : true);
 }
 
+void Transform::setAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto self = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(self, self + 1, siblings.end());
+}
+
 Transform* Transform::find(std::string_view childName) const {
     for (Transform* c : children_)
         if (c->sceneObject().name() == childName) return c;

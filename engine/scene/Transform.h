@@ -20,6 +20,8 @@ public:
     // An object moved under an inactive parent becomes inactive in the hierarchy.
     void setParent(Transform* parent, bool keepWorld = false);
     Transform* find(std::string_view childName) const;  // direct child by name
+    // Moves this transform to the end of its parent's children: UI draws it after its siblings.
+    void setAsLastSibling();
 
     Vec3 localPosition() const { return localPosition_; }
     Vec3 localEulerAngles() const { return localEuler_; }

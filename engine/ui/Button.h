@@ -1,0 +1,28 @@
+// A UI button. Pointer down and up are raised whatever the interactable flag; a click - down and
+// up on the same button - only while it is interactable. The handler name is the game's name
+// for what the button does ("Btn_GameStart"); scripted play finds buttons by it.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Callback.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Button : public Selectable {
+public:
+    explicit Button(SceneObject& owner, std::string handlerName = {});
+    ~Button() override;
+
+    std::string handlerName;
+    CallbackList onClick;
+    CallbackList onPress;    // pointer down on it
+    CallbackList onRelease;  // pointer up after a press on it
+
+    void onPointerDown(const PointerEvent& event) override;
+    void onPointerUp(const PointerEvent& event) override;
+    void onPointerClick(const PointerEvent& event) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWorld.h"
+
+namespace engine {
+
+Selectable::Selectable(SceneObject& owner) : Component(owner) {
+    RectTransform::require(owner);
+    UiWorld::Node& node = scene().service<UiWorld>().node(owner);
+    assert(!node.selectable && "one selectable per object");
+    node.selectable = this;
+}
+
+Selectable::~Selectable() { scene().service<UiWorld>().node(sceneObject()).selectable = nullptr; }
+
+bool Selectable::isInteractable() const {
+    if (!interactable) return false;
+    UiWorld& ui = scene().service<UiWorld>();
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        const UiWorld::Node* node = ui.findNode(t->sceneObject());
+        if (node && node->group && !node->group->interactable) return false;
+    }
+    return true;
+}
+
+Color Selectable::stateTint(bool groupInteractable) const {
+    if (!interactable || !groupInteractable) return colors.disabled;
+    return pressed_ ? colors.pressed : colors.normal;
+}
+
+void Selectable::onPointerDown(const PointerEvent&) {
+    if (isInteractable()) pressed_ = true;
+}
+
+void Selectable::onPointerUp(const PointerEvent&) { pressed_ = false; }
+
+void Selectable::simulateClick() {
+    Vec2 at = RectTransform::of(sceneObject()) ? RectTransform::of(sceneObject())->screenPosition() : Vec2{};
+    PointerEvent event{-1, at, at, {}};
+    onPointerDown(event);
+    onPointerUp(event);
+    onPointerClick(event);
+}
+
+}  // namespace engine

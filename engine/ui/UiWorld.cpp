@@ -1,0 +1,293 @@
+#include "engine/ui/UiWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TextLabel.h"
+
+namespace engine {
+namespace {
+
+constexpr double kCaretBlinkSeconds = 0.53;
+
+float pixelsPerUnit(const Affine2& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+}  // namespace
+
+UiWorld::UiWorld(Scene& scene) : scene_(scene) {
+    nodes_.reserve(2048);
+    canvases_.reserve(32);
+    buttons_.reserve(128);
+    items_.reserve(1024);
+    presses_.reserve(10);
+    labels_.reserve(4);
+    scene.addFrameBeginHook(&UiWorld::frameBegin);
+}
+
+void UiWorld::frameBegin(Scene& scene) { scene.service<UiWorld>().processInput(scene.input()); }
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+UiWorld::Node& UiWorld::node(const SceneObject& object) {
+    uint32_t i = object.id().index;
+    if (i >= nodes_.size()) nodes_.resize(i + 1);
+    return nodes_[i];
+}
+
+const UiWorld::Node* UiWorld::findNode(const SceneObject& object) const {
+    uint32_t i = object.id().index;
+    return i < nodes_.size() ? &nodes_[i] : nullptr;
+}
+
+void UiWorld::addCanvas(Canvas& canvas) {
+    canvas.order_ = nextCanvasOrder_++;
+    canvases_.push_back(&canvas);
+}
+
+void UiWorld::removeCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiWorld::addButton(Button& button) { buttons_.push_back(&button); }
+void UiWorld::removeButton(Button& button) { std::erase(buttons_, &button); }
+
+// ---------------------------------------------------------------------------------------------
+// Projection
+
+Vec2 UiWorld::worldToScreen(Vec2 world) const {
+    bool live = projection_.worldToScreen && (projection_.owner.empty() || Object::resolve(projection_.owner));
+    return live ? projection_.worldToScreen(projection_.context, world) : world;
+}
+
+Vec2 UiWorld::screenToWorld(Vec2 pixels) const {
+    bool live = projection_.screenToWorld && (projection_.owner.empty() || Object::resolve(projection_.owner));
+    return live ? projection_.screenToWorld(projection_.context, pixels) : pixels;
+}
+
+Affine2 UiWorld::projectionMatrix() const {
+    Vec2 o = worldToScreen({0, 0});
+    Vec2 x = worldToScreen({1, 0}) - o;
+    Vec2 y = worldToScreen({0, 1}) - o;
+    return {x.x, x.y, y.x, y.y, o.x, o.y};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout: this frame's graphics in draw order
+
+void UiWorld::layout(Vec2 screenSize) {
+    items_.clear();
+    std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        bool aScreen = a->renderMode == RenderMode::ScreenSpace, bScreen = b->renderMode == RenderMode::ScreenSpace;
+        if (aScreen != bScreen) return bScreen;
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        return a->order_ < b->order_;
+    });
+    for (const Canvas* canvas : canvases_) {
+        if (!canvas->activeInHierarchy()) continue;
+        RectFrame root = canvas->rootFrame();
+        if (canvas->renderMode == RenderMode::WorldSpace && culled(*canvas, root, screenSize)) continue;
+        visit(canvas->sceneObject(), root, Group{}, pixelsPerUnit(root.toScreen));
+    }
+}
+
+// A world-space canvas well off the screen (by more than its own size) is skipped: most fighters
+// of the arena are out of view at any time.
+bool UiWorld::culled(const Canvas&, const RectFrame& root, Vec2 screen) const {
+    const Rect& r = root.rect;
+    Vec2 c[4] = {root.toScreen.apply({r.x, r.y}), root.toScreen.apply({r.x + r.w, r.y}),
+                 root.toScreen.apply({r.x + r.w, r.y + r.h}), root.toScreen.apply({r.x, r.y + r.h})};
+    Vec2 lo = c[0], hi = c[0];
+    for (Vec2 p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    Vec2 margin = hi - lo;
+    return hi.x + margin.x < 0 || hi.y + margin.y < 0 || lo.x - margin.x > screen.x || lo.y - margin.y > screen.y;
+}
+
+void UiWorld::visit(const SceneObject& object, const RectFrame& parent, Group group, float ppu) {
+    const Node* node = findNode(object);
+    RectFrame frame = parent;
+    if (node && node->rect && !node->canvas) frame = node->rect->frameIn(parent);
+    if (node && node->group) {
+        group.alpha *= node->group->alpha;
+        group.interactable = group.interactable && node->group->interactable;
+        group.blocksRaycasts = group.blocksRaycasts && node->group->blocksRaycasts;
+    }
+    if (node && node->graphic && node->graphic->enabled) {
+        Color tint{1, 1, 1, group.alpha};
+        if (node->selectable && node->selectable->tintGraphic) tint = tint * node->selectable->stateTint(group.interactable);
+        items_.push_back({node->graphic, GraphicDraw{frame, tint, ppu}, node->graphic->raycastTarget && group.blocksRaycasts});
+    }
+    const auto& children = object.transform().children();
+    for (const Transform* child : children) {
+        const SceneObject& c = child->sceneObject();
+        if (!c.activeInHierarchy()) continue;
+        const Node* cn = findNode(c);
+        if (cn && cn->canvas) continue;  // a nested canvas draws as a root of its own
+        visit(c, frame, group, ppu);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pointers
+
+Graphic* UiWorld::raycast(Vec2 pixels) {
+    for (size_t i = items_.size(); i-- > 0;) {
+        const Item& item = items_[i];
+        if (!item.raycast || !item.graphic->activeInHierarchy()) continue;
+        const RectFrame& f = item.how.frame;
+        if (f.rect.contains(f.toScreen.inverse().apply(pixels))) return item.graphic;
+    }
+    return nullptr;
+}
+
+Component* UiWorld::handlerAt(Vec2 pixels) {
+    Graphic* hit = raycast(pixels);
+    if (!hit) return nullptr;
+    for (const Transform* t = &hit->transform(); t; t = t->parent()) {
+        const SceneObject& object = t->sceneObject();
+        for (const auto& c : object.components())
+            if (dynamic_cast<PointerHandler*>(c.get())) return c.get();
+        const Node* node = findNode(object);
+        if (node && node->canvas) break;
+    }
+    return nullptr;
+}
+
+UiWorld::Press* UiWorld::press(int fingerId) {
+    for (Press& p : presses_)
+        if (p.fingerId == fingerId) return &p;
+    return nullptr;
+}
+
+void UiWorld::pointerDown(const Touch& touch) {
+    Component* handler = handlerAt(touch.position);
+    InputField* field = focused_.get();
+    if (field && handler != field) focus(nullptr);  // pressing elsewhere ends the edit
+    Press record{touch.fingerId, Ref<Component>(handler), touch.position, touch.position};
+    if (Press* p = press(touch.fingerId))
+        *p = record;
+    else
+        presses_.push_back(record);
+    if (auto* h = dynamic_cast<PointerHandler*>(handler))
+        h->onPointerDown({touch.fingerId, touch.position, touch.position, {}});
+}
+
+void UiWorld::pointerMoved(const Touch& touch) {
+    Press* p = press(touch.fingerId);
+    if (!p) return;
+    PointerEvent event{touch.fingerId, touch.position, p->pressPosition, touch.position - p->lastPosition};
+    p->lastPosition = touch.position;
+    Component* c = p->handler.get();
+    if (c && c->activeInHierarchy())
+        if (auto* h = dynamic_cast<PointerHandler*>(c)) h->onDrag(event);
+}
+
+// Up goes to the pressed handler wherever the finger is; click only when it lifts over it.
+void UiWorld::pointerUp(const Touch& touch) {
+    Press* p = press(touch.fingerId);
+    if (!p) return;
+    Press record = *p;
+    std::erase_if(presses_, [&](const Press& q) { return q.fingerId == touch.fingerId; });
+    Component* c = record.handler.get();
+    if (!c || !c->activeInHierarchy()) return;
+    auto* h = dynamic_cast<PointerHandler*>(c);
+    PointerEvent event{touch.fingerId, touch.position, record.pressPosition, touch.position - record.lastPosition};
+    h->onPointerUp(event);
+    if (record.handler.get() == c && c->activeInHierarchy() && handlerAt(touch.position) == c) h->onPointerClick(event);
+}
+
+void UiWorld::dropLostPresses(const Input& input) {
+    std::erase_if(presses_, [&](const Press& p) { return input.touch(p.fingerId) == nullptr; });
+}
+
+bool UiWorld::processInput(Input& input) {
+    caretClock_ += scene_.unscaledDeltaTime();
+    labelCount_ = 0;  // labels live for one frame, drawn or not
+    layout(scene_.screenSize());
+    pointerOverUi_ = false;
+    const auto& touches = input.touches();
+    for (size_t i = 0; i < touches.size(); ++i) {
+        const Touch touch = touches[i];
+        switch (touch.phase) {
+            case TouchPhase::Began: pointerDown(touch); break;
+            case TouchPhase::Moved: pointerMoved(touch); break;
+            case TouchPhase::Ended: pointerUp(touch); break;
+            case TouchPhase::Stationary: break;
+        }
+        if (raycast(touch.position)) pointerOverUi_ = true;
+    }
+    dropLostPresses(input);
+    editFocused(input);
+    return pointerOverUi_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus and typing
+
+InputField* UiWorld::focusedField() const { return focused_.get(); }
+
+void UiWorld::focus(InputField* field) {
+    InputField* old = focused_.get();
+    if (old == field) return;
+    focused_ = field;
+    if (old) {
+        old->focused_ = false;
+        old->refreshLabels(false);
+        old->onEndEdit.invoke();
+    }
+    if (field && focused_.get() == field) {
+        field->focused_ = true;
+        caretClock_ = 0;
+        field->refreshLabels(true);
+    }
+}
+
+void UiWorld::editFocused(const Input& input) {
+    InputField* field = focused_.get();
+    if (!field) return;
+    if (!field->activeInHierarchy() || !field->isInteractable()) {
+        focus(nullptr);
+        return;
+    }
+    field->applyTyping(input);
+    if (focused_.get() == field) field->refreshLabels(std::fmod(caretClock_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds);
+}
+
+Button* UiWorld::findButton(std::string_view handlerName) const {
+    for (Button* b : buttons_)
+        if (b->handlerName == handlerName && b->activeInHierarchy()) return b;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void UiWorld::drawLabel(const ImmediateLabel& label, std::string_view text) {
+    if (labelCount_ == labels_.size()) labels_.emplace_back();
+    QueuedLabel& q = labels_[labelCount_++];
+    q.label = label;
+    q.text.assign(text);
+}
+
+void UiWorld::draw(Renderer& renderer) {
+    layout(scene_.screenSize());
+    batch_.begin(renderer);
+    for (const Item& item : items_) item.graphic->draw(batch_, item.how);
+    for (size_t i = 0; i < labelCount_; ++i) {
+        const QueuedLabel& q = labels_[i];
+        GraphicDraw how{RectFrame{Affine2{}, q.label.rect}, colors::white, 1};
+        drawText(batch_, q.text, q.label.pixelSize, q.label.alignment, q.label.color, how);
+    }
+    batch_.flush();
+    labelCount_ = 0;
+}
+
+}  // namespace engine

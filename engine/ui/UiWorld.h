@@ -1,0 +1,137 @@
+// The UI of one scene: its canvases, the pointer dispatch and the drawing.
+//
+// Input: at the start of every frame, before any handler runs, UiWorld reads the touches. A
+// finger going down is raycast against the active raycast targets, top-most first in draw
+// order, and the first PointerHandler on the hit object or its ancestors receives down; that
+// handler then receives drags and, when the finger lifts, up, then click when the finger lifted
+// over that same handler. The focused input field takes the typed text.
+//
+// Drawing: world-space canvases first, then screen-space ones by sort order; inside a canvas,
+// parents before children and siblings in order, each element's colour multiplied by the alpha
+// of every CanvasGroup above it; then this frame's immediate labels.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ImmediateLabel.h"
+#include "engine/ui/UiBatch.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class CanvasGroup;
+class InputField;
+class Renderer;
+class Selectable;
+
+// How world units map to window pixels: the game camera, set by whoever owns it.
+struct ScreenProjection {
+    Vec2 (*worldToScreen)(const void* context, Vec2 world) = nullptr;
+    Vec2 (*screenToWorld)(const void* context, Vec2 pixels) = nullptr;
+    const void* context = nullptr;
+    ObjectId owner{};  // when set, the projection lapses once this engine object is destroyed
+};
+
+class UiWorld final : public SceneService {
+public:
+    explicit UiWorld(Scene& scene);
+
+    // This frame's pointer events and typing (run by the scene at frame start). True when a
+    // finger is over a raycast target.
+    bool processInput(Input& input);
+    bool pointerOverUi() const { return pointerOverUi_; }
+    void draw(Renderer& renderer);
+
+    // World <-> window pixels; without a projection world units are window pixels.
+    void setProjection(const ScreenProjection& projection) { projection_ = projection; }
+    Vec2 worldToScreen(Vec2 world) const;
+    Vec2 screenToWorld(Vec2 pixels) const;
+
+    // The top-most raycast target under a window point, or nullptr.
+    Graphic* raycast(Vec2 pixels);
+
+    // The first active button with this handler name, or nullptr.
+    Button* findButton(std::string_view handlerName) const;
+
+    // The input field taking typed text, or nullptr. Focusing another (or none) ends the edit
+    // of the one that had it.
+    InputField* focusedField() const;
+    void focus(InputField* field);
+
+    // Draws a text over everything, this frame only.
+    void drawLabel(const ImmediateLabel& label, std::string_view text);
+
+    // --- Engine side: the UI components of each scene object register here ---
+    struct Node {
+        RectTransform* rect = nullptr;
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        Selectable* selectable = nullptr;
+    };
+    Node& node(const SceneObject& object);
+    const Node* findNode(const SceneObject& object) const;
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+    void addButton(Button& button);
+    void removeButton(Button& button);
+    // The world-to-pixels mapping as a matrix (the camera is orthographic, so it is affine).
+    Affine2 projectionMatrix() const;
+
+private:
+    struct Item {
+        Graphic* graphic;
+        GraphicDraw how;
+        bool raycast;
+    };
+    struct Press {
+        int fingerId;
+        Ref<Component> handler;  // may be empty: the finger went down on no handler
+        Vec2 pressPosition;
+        Vec2 lastPosition;
+    };
+    struct Group {
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    struct QueuedLabel {
+        ImmediateLabel label;
+        std::string text;
+    };
+
+    static void frameBegin(Scene& scene);
+    void layout(Vec2 screenSize);
+    void visit(const SceneObject& object, const RectFrame& parent, Group group, float pixelsPerUnit);
+    bool culled(const Canvas& canvas, const RectFrame& root, Vec2 screenSize) const;
+    void pointerDown(const Touch& touch);
+    void pointerMoved(const Touch& touch);
+    void pointerUp(const Touch& touch);
+    void dropLostPresses(const Input& input);
+    Press* press(int fingerId);
+    Component* handlerAt(Vec2 pixels);
+    void editFocused(const Input& input);
+
+    Scene& scene_;
+    std::vector<Node> nodes_;  // by scene object slot
+    std::vector<Canvas*> canvases_;
+    std::vector<Button*> buttons_;
+    std::vector<Item> items_;  // this frame's graphics in draw order
+    std::vector<Press> presses_;
+    std::vector<QueuedLabel> labels_;
+    size_t labelCount_ = 0;
+    UiBatch batch_;
+    ScreenProjection projection_;
+    Ref<InputField> focused_;
+    uint32_t nextCanvasOrder_ = 0;
+    double caretClock_ = 0;
+    bool pointerOverUi_ = false;
+};
+
+}  // namespace engine
