@@ -9,6 +9,12 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VectorCanvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiWorld.h"
 
 namespace app {
 
@@ -149,64 +155,49 @@ private:
 
 }  // namespace
 
-// The screen overlay: title and a button, in window pixels. The button darkens while held
-// and counts the clicks that are released on it.
+// Counts the demo button's clicks into its label.
 class DemoOverlay final : public Behaviour {
 public:
-    DemoOverlay(SceneObject& o, Sprite button) : Behaviour(o), button_(button) {}
+    DemoOverlay(SceneObject& o, TextLabel& label) : Behaviour(o), label_(&label) {}
 
-    void onUpdate() override {
-        const Rect r = buttonRect();
-        for (const Touch& t : scene().input().touches()) {
-            if (t.phase == TouchPhase::Began && r.contains(t.position)) heldBy_ = t.fingerId;
-            if (t.fingerId != heldBy_) continue;
-            pressed_ = r.contains(t.position);
-            if (t.phase != TouchPhase::Ended) continue;
-            if (pressed_) ++clicks_;
-            heldBy_ = -1;
-            pressed_ = false;
-        }
-        if (scene().input().keyPressed(Key::Space)) ++clicks_;
+    void Btn_Demo() {
+        ++clicks_;
+        label_->text = std::to_string(clicks_) + "번 · Pressed " + std::to_string(clicks_);
     }
-
-    void draw(Renderer& renderer) const {
-        const Vec2 screen = scene().screenSize();
-        TextImage title = renderer.text("스카이레이드\nSkyraid", 56, TextAlign::Center);
-        Vec2 at{(screen.x - title.size.x) * 0.5f, screen.y - 40 - title.size.y};
-        quad(renderer, title.texture, {at.x + 3, at.y - 3, title.size.x, title.size.y}, {0, 0, 1, 1}, Color(0, 0, 0, 0.45f));
-        quad(renderer, title.texture, {at.x, at.y, title.size.x, title.size.y}, {0, 0, 1, 1}, colors::white);
-
-        const Rect r = buttonRect();
-        quad(renderer, button_.texture, r, button_.uv, pressed_ ? Color(0.7f, 0.7f, 0.7f) : colors::white);
-        std::string label = clicks_ == 0 ? "눌러 보세요 · Press me" : std::to_string(clicks_) + "번 · Pressed " +
-                                                                          std::to_string(clicks_);
-        TextImage text = renderer.text(label, 26, TextAlign::Center);
-        Vec2 c = r.center();
-        quad(renderer, text.texture, {c.x - text.size.x * 0.5f, c.y - text.size.y * 0.5f, text.size.x, text.size.y},
-             {0, 0, 1, 1}, Color::rgb(0x3a1606));
+    void onUpdate() override {
+        if (scene().input().keyPressed(Key::Space)) Btn_Demo();
     }
 
 private:
-    Rect buttonRect() const {
-        const Vec2 screen = scene().screenSize();
-        return {(screen.x - 320) * 0.5f, 48, 320, 88};
-    }
-    // A textured quad in window pixels; uv is y-down like the textures.
-    static void quad(Renderer& renderer, TextureHandle texture, Rect r, Rect uv, Color tint) {
-        if (!texture) return;
-        const Vertex v[4] = {{{r.x, r.y}, tint, {uv.x, uv.y + uv.h}},
-                             {{r.x + r.w, r.y}, tint, {uv.x + uv.w, uv.y + uv.h}},
-                             {{r.x + r.w, r.y + r.h}, tint, {uv.x + uv.w, uv.y}},
-                             {{r.x, r.y + r.h}, tint, {uv.x, uv.y}}};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        renderer.drawTriangles(texture, v, 4, idx, 6);
-    }
-
-    Sprite button_;
-    int heldBy_ = -1;
-    bool pressed_ = false;
+    TextLabel* label_;
     int clicks_ = 0;
 };
+
+namespace {
+
+Vec2 cameraWorldToScreen(const void* camera, Vec2 world) { return static_cast<const Camera*>(camera)->worldToScreen(world); }
+Vec2 cameraScreenToWorld(const void* camera, Vec2 pixels) { return static_cast<const Camera*>(camera)->screenToWorld(pixels); }
+
+// A UI rectangle anchored at a point of its parent (0..1 each way).
+RectTransform& box(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    SceneObject& o = scene.createObject(name, &parent);
+    RectTransform& r = o.addComponent<RectTransform>();
+    r.setAnchors(anchor, anchor);
+    r.anchoredPosition = position;
+    r.sizeDelta = size;
+    return r;
+}
+
+TextLabel& label(RectTransform& r, const char* text, int size, Color color) {
+    TextLabel& t = r.sceneObject().addComponent<TextLabel>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    t.raycastTarget = false;
+    return t;
+}
+
+}  // namespace
 
 DemoScene::DemoScene(Scene& scene, Renderer& renderer) : scene_(scene), atlas_(1024, 2) {
     buildArt(renderer);
@@ -261,15 +252,35 @@ void DemoScene::buildWorld() {
         c.getComponent<SpriteRenderer>()->color = Color(1, 1, 1, 0.85f);
         c.addComponent<Drifter>(1.2f, 24.0f);
     }
-    SceneObject& ui = scene_.createObject("Overlay");
-    overlay_ = &ui.addComponent<DemoOverlay>(atlas_.sprite("Button"));
+    scene_.service<UiWorld>().setProjection({&cameraWorldToScreen, &cameraScreenToWorld, &camera, camera.id()});
+    buildOverlay();
+}
+
+// The title with its shadow at the top, the button at the bottom; canvas units of 1280 x 720.
+void DemoScene::buildOverlay() {
+    SceneObject& root = scene_.createObject("Canvas");
+    root.addComponent<Canvas>();
+    root.addComponent<CanvasScaler>().matchWidthOrHeight = 0.5f;
+    Transform& top = root.transform();
+    const char* title = "스카이레이드\nSkyraid";
+    label(box(scene_, "TitleShadow", top, {0.5f, 1}, {3, -123}, {800, 160}), title, 56, Color(0, 0, 0, 0.45f));
+    label(box(scene_, "Title", top, {0.5f, 1}, {0, -120}, {800, 160}), title, 56, colors::white);
+
+    RectTransform& buttonRect = box(scene_, "Button", top, {0.5f, 0}, {0, 92}, {320, 88});
+    SceneObject& buttonObject = buttonRect.sceneObject();
+    buttonObject.addComponent<Image>().sprite = atlas_.sprite("Button");
+    Button& button = buttonObject.addComponent<Button>("Btn_Demo");
+    RectTransform& text = box(scene_, "Label", buttonObject.transform(), {0.5f, 0.5f}, {}, {320, 88});
+    TextLabel& caption = label(text, "눌러 보세요 · Press me", 26, Color::rgb(0x3a1606));
+    DemoOverlay& overlay = root.addComponent<DemoOverlay>(caption);
+    button.onClick.add(Callback::member<&DemoOverlay::Btn_Demo>(overlay));
 }
 
 void DemoScene::draw(Renderer& renderer) {
     RenderWorld& world = scene_.service<RenderWorld>();
     renderer.beginFrame(world.clearColor());
     world.draw(renderer);
-    overlay_->draw(renderer);
+    scene_.service<UiWorld>().draw(renderer);
     renderer.endFrame();
 }
 

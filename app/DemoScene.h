@@ -9,8 +9,6 @@
 
 namespace app {
 
-class DemoOverlay;
-
 class DemoScene {
 public:
     DemoScene(engine::Scene& scene, engine::Renderer& renderer);
@@ -20,10 +18,10 @@ public:
 private:
     void buildArt(engine::Renderer& renderer);
     void buildWorld();
+    void buildOverlay();
 
     engine::Scene& scene_;
     engine::Atlas atlas_;
-    DemoOverlay* overlay_ = nullptr;
 };
 
 }  // namespace app
