@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ struct OverlapCase {
     ShapeSpec a, b;
     bool touching;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 
 ShapeSpec C(Vec2 at, float r) { return {true, at, {r, 0}}; }
 ShapeSpec B(Vec2 at, Vec2 size, float degrees = 0) { return {false, at, size, degrees}; }
@@ -159,6 +162,8 @@ struct LayerCase {
     uint32_t layerA, maskA, layerB, maskB;
     bool tested;
 };
+
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
 
 const LayerCase kLayerCases[] = {
     {"BothSeeAll", 1, Collider::kAllLayers, 2, Collider::kAllLayers, true},
@@ -243,6 +248,8 @@ void objectOff(SceneObject& o, SceneObject&) { o.setActive(false); }
 void objectOn(SceneObject& o, SceneObject&) { o.setActive(true); }
 void park(SceneObject& o, SceneObject& holder) { o.transform().setParent(&holder.transform()); }
 void unpark(SceneObject& o, SceneObject&) { o.transform().setParent(nullptr); }
+
+void PrintTo(const Interruption& c, std::ostream* os) { *os << c.name; }
 
 const Interruption kInterruptions[] = {
     {"ShapeDisabled", shapeOff, shapeOn, true},
@@ -397,5 +404,60 @@ TEST_P(CellTest, PairFoundOnceWhereverItLies) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, CellTest, ::testing::ValuesIn(kCellCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The grid must find exactly the begin-contacts that testing every pair finds: shapes of all
+// kinds and sizes, some far outside the bounds, wandering for a while.
+class DriftingField {
+public:
+    DriftingField(Rect bounds, float cellSize) {
+        scene_.physics().setGrid(bounds, cellSize);
+        std::mt19937 rng(7);
+        auto u = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+        for (int i = 0; i < 240; ++i) {
+            SceneObject& o = scene_.createObject("s" + std::to_string(i));
+            o.transform().setLocalPosition({u(-60, 60), u(-60, 60), 0});
+            o.transform().setLocalRotation(u(0, 360));
+            recorders_.push_back(&o.addComponent<Recorder>());
+            if (i % 3 == 0)
+                o.addComponent<BoxCollider>(Vec2{u(0.5f, i % 30 == 0 ? 20.0f : 5.0f), u(0.5f, 5)});
+            else
+                o.addComponent<CircleCollider>(u(0.2f, 3));
+            drift_.push_back({u(-1, 1), u(-1, 1)});
+        }
+    }
+    // One pass after a step of drift; the begin-contacts as sorted "self>other" names.
+    Names step() {
+        for (size_t i = 0; i < recorders_.size(); ++i) {
+            Transform& t = recorders_[i]->transform();
+            t.setLocalPosition(Vec3(t.localPosition().xy() + drift_[i]));
+            t.setLocalRotation(t.localRotation() + 7);
+        }
+        scene_.physics().step();
+        Names contacts;
+        for (Recorder* r : recorders_) {
+            for (const std::string& other : r->touched) contacts.push_back(r->sceneObject().name() + ">" + other);
+            r->touched.clear();
+        }
+        std::sort(contacts.begin(), contacts.end());
+        return contacts;
+    }
+
+private:
+    Scene scene_;
+    std::vector<Recorder*> recorders_;
+    std::vector<Vec2> drift_;
+};
+
+TEST(PhysicsGridTest, FindsWhatTestingEveryPairFinds) {
+    const Rect bounds{-40, -40, 80, 80};
+    DriftingField allPairs(bounds, 1000);  // one cell: every pair is tested
+    DriftingField fine(bounds, 1.5f), usual(bounds, 4), coarse(bounds, 9);
+    for (int frame = 0; frame < 40; ++frame) {
+        Names expected = allPairs.step();
+        EXPECT_EQ(fine.step(), expected) << "frame " << frame;
+        EXPECT_EQ(usual.step(), expected) << "frame " << frame;
+        EXPECT_EQ(coarse.step(), expected) << "frame " << frame;
+    }
+}
 
 }  // namespace
