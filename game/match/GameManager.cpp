@@ -22,3 +22,7 @@ std::string GameManager::ScoreToString(int32_t tScore) const {
     std::snprintf(text, sizeof text, "%.15gK", rounded);
     return text;
 }
+
+void GameManager::SetChangeUser_Coin(int32_t /*tCoin*/) {
+    // filled in with the saved player state
+}

@@ -24,6 +24,10 @@ public:
     // The player's fighter during a match; empty before the first match and after one is left.
     static inline engine::Ref<Flight_User> mPlayerData;
 
+    // --- Saved player state ---
+    // Adds tCoin (negative to spend) to the saved coin balance, shows it and saves it.
+    static void SetChangeUser_Coin(int32_t tCoin);
+
     // Scores up to 1000 in full, larger ones in thousands with "K" ("1.01K", "1234.57K").
     std::string ScoreToString(int32_t tScore) const;
 

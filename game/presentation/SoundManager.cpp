@@ -7,3 +7,7 @@ void SoundManager::Effect_Machin() {
 void SoundManager::Effect_Attack() {
     // filled in with the sound system
 }
+
+void SoundManager::Effect_Coin_Get() {
+    // filled in with the sound system
+}

@@ -10,4 +10,5 @@ public:
 
     void Effect_Machin();  // the player's fighter reaches a new grade
     void Effect_Attack();  // the player's fighter takes damage and survives
+    void Effect_Coin_Get();  // the player's fighter picks up a coin
 };
