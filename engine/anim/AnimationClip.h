@@ -8,6 +8,7 @@
 //   open.track(anim::groupAlpha()).key(0, 0.0f).key(0.25f, 1.0f);
 #pragma once
 
+#include <deque>
 #include <span>
 #include <string>
 #include <vector>
@@ -90,16 +91,17 @@ public:
     bool unscaledTime = false;  // runs on real time, whatever the clock scale (UI fades)
     CallbackList onFinished;    // the clip reached its end (each pass, when looping)
 
+    // The track stays where it is while more are added, so a reference to it may be kept.
     AnimationTrack& track(const AnimProperty& property, std::string path = {});
     // Fires when playback passes `time` (> 0), before the end callbacks of that step.
     void addEvent(float time, Callback callback);
 
     float duration() const;
-    const std::vector<AnimationTrack>& tracks() const { return tracks_; }
+    const std::deque<AnimationTrack>& tracks() const { return tracks_; }
     const std::vector<AnimationEvent>& events() const { return events_; }
 
 private:
-    std::vector<AnimationTrack> tracks_;
+    std::deque<AnimationTrack> tracks_;
     std::vector<AnimationEvent> events_;
 };
 

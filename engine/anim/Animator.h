@@ -17,6 +17,7 @@
 // parameters to their initial values, the entry state from its start.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -124,7 +125,7 @@ private:
 
     std::vector<Parameter> parameters_;
     std::vector<std::unique_ptr<AnimatorState>> states_;
-    std::vector<AnimatorTransition> transitions_;
+    std::deque<AnimatorTransition> transitions_;  // stable: addTransition hands out references
     mutable std::vector<std::string> reported_;
     ClipCursor cursor_;
     int current_ = -1;  // -1: enters the entry state at the next step

@@ -16,6 +16,13 @@ RectFrame screenFrame(const Scene& scene) {
     return {Affine2{}, Rect{0, 0, s.x, s.y}};
 }
 
+// The point of the parent rectangle the pivot is placed from: the anchor area's point under the
+// pivot fraction (the anchor itself when both anchors meet).
+Vec2 anchorReference(const RectTransform& r, const Rect& parent) {
+    Vec2 anchor = r.anchorMin + mul(r.anchorMax - r.anchorMin, r.pivot);
+    return Vec2{parent.x, parent.y} + mul(anchor, {parent.w, parent.h});
+}
+
 }  // namespace
 
 RectTransform::RectTransform(SceneObject& owner) : Component(owner) {
@@ -31,13 +38,6 @@ void RectTransform::stretchToParent() {
     anchorMax = {1, 1};
     sizeDelta = {0, 0};
     anchoredPosition = {0, 0};
-}
-
-// The point of the parent rectangle the pivot is placed from: the anchor area's point under the
-// pivot fraction (the anchor itself when both anchors meet).
-static Vec2 anchorReference(const RectTransform& r, const Rect& parent) {
-    Vec2 anchor = r.anchorMin + mul(r.anchorMax - r.anchorMin, r.pivot);
-    return Vec2{parent.x, parent.y} + mul(anchor, {parent.w, parent.h});
 }
 
 RectFrame RectTransform::frameIn(const RectFrame& parent) const {

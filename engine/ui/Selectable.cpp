@@ -38,7 +38,8 @@ void Selectable::onPointerDown(const PointerEvent&) {
 void Selectable::onPointerUp(const PointerEvent&) { pressed_ = false; }
 
 void Selectable::simulateClick() {
-    Vec2 at = RectTransform::of(sceneObject()) ? RectTransform::of(sceneObject())->screenPosition() : Vec2{};
+    const RectTransform* rect = RectTransform::of(sceneObject());
+    Vec2 at = rect ? rect->screenPosition() : Vec2{};
     PointerEvent event{-1, at, at, {}};
     onPointerDown(event);
     onPointerUp(event);

@@ -61,7 +61,8 @@ void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor al
     Vec2 size = image.size / ppu;
     Vec2 at = alignIn(how.frame.rect, {size.x, text.empty() ? lineHeight : size.y}, alignment);
     const Affine2& m = how.frame.toScreen;
-    if (!text.empty()) drawQuad(batch, image.texture, at, at + size, c, m, pixelAligned(m, ppu));
+    // A text the renderer could not make is left out rather than drawn as a solid block.
+    if (image.texture) drawQuad(batch, image.texture, at, at + size, c, m, pixelAligned(m, ppu));
     if (!caret) return;
     float width = std::max(1.0f / ppu, fontSize * 0.08f);
     Vec2 lo{at.x + size.x + width * 0.5f, at.y + lineHeight * 0.1f};
