@@ -49,7 +49,8 @@ namespace ProjectileFade {
 inline constexpr int kSteps = 6;
 inline constexpr float kStepTime = 0.1f;
 inline constexpr float kGrowth = 1.1f;
-constexpr float Alpha(int tStep) { return 1.0f - 0.2f * static_cast<float>(tStep); }
+// 1.0, 0.8, 0.6, 0.4, 0.2, 0: exactly opaque at the start and exactly clear at the end.
+constexpr float Alpha(int tStep) { return static_cast<float>(kSteps - 1 - tStep) / static_cast<float>(kSteps - 1); }
 }  // namespace ProjectileFade
 
 // Drawn size of a bullet by grade: the shooter's grade 0..3 and 4 for wingmen; 1 otherwise.

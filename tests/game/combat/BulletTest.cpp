@@ -123,9 +123,10 @@ TEST_P(BulletLife, FliesFadesAndGoesBack) {
     EXPECT_FALSE(b.mThisActive);
 
     // Six fade steps of 0.1 s: growing by 1.1, alpha 1.0 down to 0; sampled mid-step.
-    for (int i = 0; i < ProjectileFade::kSteps; ++i) {
+    constexpr float kAlphas[] = {1.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.0f};
+    for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(b.mpSprite->color.a, ProjectileFade::Alpha(i), 1e-5f);
+        EXPECT_NEAR(b.mpSprite->color.a, kAlphas[i], 1e-6f);
         EXPECT_NEAR(b.transform().localScale().x, c.scale * std::pow(1.1f, static_cast<float>(i + 1)), 1e-4f);
         ExpectNear(b.transform().position().xy(), stop);
         EXPECT_TRUE(Live(b));
@@ -384,7 +385,7 @@ TEST_F(ArmedArena, ABeamFliesSixSecondsAndIsGoneAtSixPointSix) {
     EXPECT_FALSE(beam.EffectRoutine);
     Seconds(0.45f);
     EXPECT_TRUE(Live(beam));
-    EXPECT_NEAR(beam.mpSprite->color.a, ProjectileFade::Alpha(5), 1e-5f);
+    EXPECT_EQ(beam.mpSprite->color.a, 0.0f);  // the last fade step
     Seconds(0.1f);
     EXPECT_FALSE(Live(beam));
     EXPECT_TRUE(bullets.mTotalLaserBulletList.empty());
