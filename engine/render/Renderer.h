@@ -45,6 +45,10 @@ public:
                                const int* indices, int indexCount) = 0;
     // Line breaks ('\n') start new lines. Cached by content, so asking each frame is cheap.
     virtual TextImage text(std::string_view utf8, int pixelSize, TextAlign align = TextAlign::Left) = 0;
+    // The same in the bold face, for headings; renderers without one use the regular face.
+    virtual TextImage headingText(std::string_view utf8, int pixelSize, TextAlign align = TextAlign::Left) {
+        return text(utf8, pixelSize, align);
+    }
     virtual void endFrame() = 0;
 
     // Writes the last drawn frame as PNG. False (with a log line) on failure.

@@ -234,7 +234,7 @@ void SdlBackend::State::handle(const SDL_Event& e, Input& input, BackendEvents& 
 // --- Creation -----------------------------------------------------------------------------------
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::string& error) {
-    std::string fontPath = kFontPath;
+    std::string fontPath = kFontPath, boldPath = kBoldFontPath;
     if (!readable(kFontPath)) {
         if (!readable(kFallbackFontPath)) {
             error = std::string("font not found: ") + kFontPath + " (install fonts-nanum)";
@@ -243,7 +243,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
         logLine(std::string("text: ") + kFontPath + " not found (install fonts-nanum); Korean text will not show, using " +
                 kFallbackFontPath);
         fontPath = kFallbackFontPath;
+        boldPath = kFallbackBoldFontPath;
     }
+    if (!readable(boldPath.c_str())) boldPath = fontPath;
 
     auto state = std::make_unique<State>();
     // A finger is a finger and the mouse is the mouse: no synthesised copies of either.
@@ -288,7 +290,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
                 " (install libgl1-mesa-dri for OpenGL)";
         return nullptr;
     }
-    state->renderer = std::make_unique<SdlRenderer>(state->sdlRenderer, fontPath);
+    state->renderer = std::make_unique<SdlRenderer>(state->sdlRenderer, fontPath, boldPath);
 
     if (options.audio) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&

@@ -19,6 +19,9 @@ struct SdlOptions {
 // Fonts the game's text is drawn with: Korean and Latin; the second serves Latin only.
 inline constexpr const char* kFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 inline constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Bold faces for headings, used when present.
+inline constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf";
+inline constexpr const char* kFallbackBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 class SdlBackend final : public Backend {
 public:

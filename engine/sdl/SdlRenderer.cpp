@@ -27,8 +27,8 @@ int alignedX(TextAlign align, int lineWidth, int boxWidth) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath, std::string boldFontPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)), boldFontPath_(std::move(boldFontPath)) {
     slots_.reserve(1024);
     texts_.reserve(kTextCacheSize * 2);
     sdlVertices_.reserve(4096);
@@ -156,20 +156,31 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
 
 // --- Text ---------------------------------------------------------------------------------------
 
-TTF_Font* SdlRenderer::font(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
+TTF_Font* SdlRenderer::font(int pixelSize, bool bold) {
+    const int key = bold ? -pixelSize : pixelSize;
+    auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-    if (!f) logLine("text: cannot open " + fontPath_ + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
-    fonts_.emplace(pixelSize, f);
+    const std::string& path = bold ? boldFontPath_ : fontPath_;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!f) logLine("text: cannot open " + path + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    fonts_.emplace(key, f);
     return f;
 }
 
 TextImage SdlRenderer::text(std::string_view utf8, int pixelSize, TextAlign align) {
+    return cachedText(utf8, pixelSize, align, false);
+}
+
+TextImage SdlRenderer::headingText(std::string_view utf8, int pixelSize, TextAlign align) {
+    return cachedText(utf8, pixelSize, align, true);
+}
+
+TextImage SdlRenderer::cachedText(std::string_view utf8, int pixelSize, TextAlign align, bool bold) {
     pixelSize = std::clamp(pixelSize, 4, 512);
     keyScratch_.assign(utf8);
     keyScratch_.push_back('\0');
     keyScratch_.push_back(char(align));
+    keyScratch_.push_back(bold ? 'b' : 'r');
     keyScratch_.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
     auto it = texts_.find(keyScratch_);
     if (it != texts_.end()) {
@@ -177,7 +188,7 @@ TextImage SdlRenderer::text(std::string_view utf8, int pixelSize, TextAlign alig
         return it->second.image;
     }
     if (texts_.size() >= kTextCacheSize) evictOldestText();
-    TextImage image = renderText(utf8, pixelSize, align);
+    TextImage image = renderText(utf8, pixelSize, align, bold);
     texts_.emplace(keyScratch_, CachedText{image, frame_});
     return image;
 }
@@ -190,8 +201,8 @@ void SdlRenderer::evictOldestText() {
 }
 
 // Each line is rendered on its own and placed by the alignment inside the widest line's box.
-TextImage SdlRenderer::renderText(std::string_view utf8, int pixelSize, TextAlign align) {
-    TTF_Font* f = font(pixelSize);
+TextImage SdlRenderer::renderText(std::string_view utf8, int pixelSize, TextAlign align, bool bold) {
+    TTF_Font* f = font(pixelSize, bold);
     if (!f) return {{}, {0, float(pixelSize)}};
     const int lineSkip = TTF_FontLineSkip(f);
     std::vector<SDL_Surface*> lines;

@@ -16,8 +16,8 @@ namespace engine {
 
 class SdlRenderer final : public Renderer {
 public:
-    // `fontPath` must name a readable TrueType font (checked by the backend before this).
-    SdlRenderer(SDL_Renderer* renderer, std::string fontPath);
+    // The paths must name readable TrueType fonts (checked by the backend before this).
+    SdlRenderer(SDL_Renderer* renderer, std::string fontPath, std::string boldFontPath);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -29,6 +29,7 @@ public:
     void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
     TextImage text(std::string_view utf8, int pixelSize, TextAlign align) override;
+    TextImage headingText(std::string_view utf8, int pixelSize, TextAlign align) override;
     void endFrame() override;
     bool saveScreenshot(const std::string& path) override;
 
@@ -50,15 +51,16 @@ private:
     TextureHandle addTexture(SDL_Texture* texture, int width, int height);
     SDL_Texture* lookup(TextureHandle handle) const;
     void releaseTexture(TextureHandle handle);
-    TTF_Font* font(int pixelSize);
-    TextImage renderText(std::string_view utf8, int pixelSize, TextAlign align);
+    TextImage cachedText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
+    TTF_Font* font(int pixelSize, bool bold);
+    TextImage renderText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
     void evictOldestText();
 
     SDL_Renderer* renderer_;
-    std::string fontPath_;
+    std::string fontPath_, boldFontPath_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    std::unordered_map<int, TTF_Font*> fonts_;  // by pixel size, negative for bold
     std::unordered_map<std::string, CachedText> texts_;
     std::string keyScratch_;
     std::string lineScratch_;
