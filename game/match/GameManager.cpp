@@ -26,3 +26,11 @@ std::string GameManager::ScoreToString(int32_t tScore) const {
 void GameManager::SetChangeUser_Coin(int32_t /*tCoin*/) {
     // filled in with the saved player state
 }
+
+void GameManager::SaveData_TotalKill() {
+    // filled in with the saved player state
+}
+
+void GameManager::SaveData_TotalScore() {
+    // filled in with the saved player state
+}

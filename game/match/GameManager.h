@@ -23,10 +23,24 @@ public:
 
     // The player's fighter during a match; empty before the first match and after one is left.
     static inline engine::Ref<Flight_User> mPlayerData;
+    // Special skills used in the current match.
+    static inline int32_t mActor_UseSpecialCount = 0;
+    // The joystick steers the player's fighter: on at its start and continue, off while the
+    // continue or result window is up.
+    static inline bool mUse_Joystick = false;
+
+    // Saved totals over all matches.
+    static inline int32_t mUser_TotalKill = 0;
+    static inline int32_t mUser_TotalScore = 0;
+    // Signed in to the games service; achievements are reported only then.
+    static inline bool mIsGoogleLogin = false;
 
     // --- Saved player state ---
     // Adds tCoin (negative to spend) to the saved coin balance, shows it and saves it.
     static void SetChangeUser_Coin(int32_t tCoin);
+    // Store the two all-time totals under "User_TotalKill" and "User_TotalScore".
+    static void SaveData_TotalKill();
+    static void SaveData_TotalScore();
 
     // Scores up to 1000 in full, larger ones in thousands with "K" ("1.01K", "1234.57K").
     std::string ScoreToString(int32_t tScore) const;
