@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
 #include "engine/app/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "game/combat/StatData.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CameraFollowObject.h"
@@ -57,23 +61,17 @@ void SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive) {
 }
 
 // HUD widgets. Each write does nothing while its widget is absent.
-void SetText(const engine::Ref<engine::TextLabel>&, const std::string&) {
-    // filled in with the UI toolkit's text label
+void SetText(const engine::Ref<engine::TextLabel>& tLabel, const std::string& tText) {
+    if (engine::TextLabel* label = tLabel.get()) label->text = tText;
 }
-void SetFill(const engine::Ref<engine::Image>&, float) {
-    // filled in with the UI toolkit's image fill
+void SetFill(const engine::Ref<engine::Image>& tImage, float tFill) {
+    if (engine::Image* image = tImage.get()) image->fillAmount = tFill;
 }
-void SetImageShown(const engine::Ref<engine::Image>&, bool) {
-    // filled in with the UI toolkit's image
+void SetImageShown(const engine::Ref<engine::Image>& tImage, bool tShown) {
+    if (engine::Image* image = tImage.get()) image->enabled = tShown;
 }
-void SetImageSprite(const engine::Ref<engine::Image>&, const engine::Sprite&) {
-    // filled in with the UI toolkit's image
-}
-void PlayAnimatorState(const engine::Ref<engine::Animator>&, const char*) {
-    // filled in with the animator
-}
-void PlayOpenAnimation(const engine::Ref<engine::AnimationPlayer>&) {
-    // filled in with the animation player
+void SetImageSprite(const engine::Ref<engine::Image>& tImage, const engine::Sprite& tSprite) {
+    if (engine::Image* image = tImage.get()) image->sprite = tSprite;
 }
 
 bool SkillKeyPressed(const engine::Input& tInput) {
@@ -287,7 +285,7 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
         if (!mIsExtra_Point) {
             mIsExtra_Point = true;
             SetActive(cached->mSkillUP_Menu, true);
-            PlayOpenAnimation(cached->mSkillUp_OpenAni);
+            if (engine::AnimationPlayer* opening = cached->mSkillUp_OpenAni.get()) opening->play();
         }
         SetActive(cached->mRankingBtn, false);
         SetActive(cached->mExpFrame, false);
@@ -352,7 +350,7 @@ void Flight_User::KilledAnimation(const std::string& tName) {
     if (banner && banner->activeSelf()) banner->setActive(false);
     SetText(cached->mKilledNickName, tName);
     if (banner) banner->setActive(true);
-    PlayAnimatorState(cached->mKilledAnimator, "KilledAni");
+    if (engine::Animator* animator = cached->mKilledAnimator.get()) animator->play("KilledAni");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,9 +9,6 @@
 
 namespace {
 
-// How far from the base's centre a finger may come down and still take hold of the joystick.
-constexpr float kBaseTouchRadius = 2.5f;
-
 float Axis(const engine::Input& tInput, engine::Key tPlus, engine::Key tPlusAlt, engine::Key tMinus,
            engine::Key tMinusAlt) {
     const bool plus = tInput.keyHeld(tPlus) || tInput.keyHeld(tPlusAlt);
@@ -33,10 +30,9 @@ void JoystickController::OnPointerDown() {
 void JoystickController::OnPointerUp() { isPressed = false; }
 
 void JoystickController::onUpdate() {
-    if (!joystickImageRectTransform) return;
+    if (!joystickImageRectTransform || !CachedRectTransform()) return;
     const engine::Input& input = scene().input();
     const float dt = GameManager::mGameDeltaTime;
-    PointerFromTouches(input);
 
     if (isPressed) {
         const engine::Touch* touch = input.touch(m_currentTouchId);
@@ -52,21 +48,6 @@ void JoystickController::onUpdate() {
     Release(dt);
 }
 
-void JoystickController::PointerFromTouches(const engine::Input& tInput) {
-    if (isPressed) {
-        const engine::Touch* touch = tInput.touch(m_currentTouchId);
-        if (touch && touch->phase == engine::TouchPhase::Ended) OnPointerUp();
-        return;
-    }
-    const engine::Vec2 centre = BaseWorldPosition();
-    for (const engine::Touch& touch : tInput.touches()) {
-        if (touch.phase != engine::TouchPhase::Began) continue;
-        if (engine::distance(getMousePositionScreenToWorldPoint(touch.position), centre) > kBaseTouchRadius) continue;
-        OnPointerDown();
-        return;
-    }
-}
-
 engine::Vec2 JoystickController::KeyOrStickDirection(const engine::Input& tInput) {
     using engine::Key;
     const engine::Vec2 keys{Axis(tInput, Key::Right, Key::D, Key::Left, Key::A),
@@ -80,15 +61,16 @@ void JoystickController::SteerToward(engine::Vec2 tTargetWorld, float tDeltaTime
     const engine::Vec2 centre = BaseWorldPosition();
     engine::Vec2 offset = tTargetWorld - centre;
     if (offset.length() > kMaxKnobDistance) offset = offset.normalized() * kMaxKnobDistance;
-    const engine::Vec2 target = centre + offset;
-    SetKnobWorldPosition(engine::lerp(KnobWorldPosition(), target, engine::clamp01(kFollowRate * tDeltaTime)));
+    engine::RectTransform& knob = *joystickImageRectTransform;
+    knob.setWorldPosition(engine::lerp(knob.worldPosition(), centre + offset, engine::clamp01(kFollowRate * tDeltaTime)));
     // Full deflection from the first pixel: no dead zone and no proportional speed.
-    currentDirection = KnobAnchoredPosition().normalized();
+    currentDirection = knob.anchoredPosition.normalized();
 }
 
 // The direction drops at once; the knob takes its time going back.
 void JoystickController::Release(float tDeltaTime) {
-    SetKnobAnchoredPosition(engine::lerp(KnobAnchoredPosition(), engine::Vec2{}, engine::clamp01(kReturnRate * tDeltaTime)));
+    engine::RectTransform& knob = *joystickImageRectTransform;
+    knob.anchoredPosition = engine::lerp(knob.anchoredPosition, engine::Vec2{}, engine::clamp01(kReturnRate * tDeltaTime));
     currentDirection = {};
 }
 
@@ -104,26 +86,6 @@ engine::Vec2 JoystickController::getMousePositionScreenToWorldPoint(std::optiona
     return camera ? camera->screenToWorld(screen) : screen;
 }
 
-// The knob is a child of the base, anchored at its centre: its anchored position is its local
-// position in the base, and the base's transform carries it into the world.
-engine::Vec2 JoystickController::BaseWorldPosition() const { return transform().position().xy(); }
-
-engine::Vec2 JoystickController::KnobWorldPosition() const {
-    return joystickImageRectTransform->transform().position().xy();
-}
-
-void JoystickController::SetKnobWorldPosition(engine::Vec2 tWorld) {
-    engine::RectTransform& knob = *joystickImageRectTransform;
-    engine::Transform& t = knob.transform();
-    t.setPosition({tWorld, t.position().z});
-    knob.anchoredPosition = t.localPosition().xy();
-}
-
-engine::Vec2 JoystickController::KnobAnchoredPosition() const { return joystickImageRectTransform->anchoredPosition; }
-
-void JoystickController::SetKnobAnchoredPosition(engine::Vec2 tAnchored) {
-    engine::RectTransform& knob = *joystickImageRectTransform;
-    knob.anchoredPosition = tAnchored;
-    engine::Transform& t = knob.transform();
-    t.setLocalPosition({tAnchored, t.localPosition().z});
-}
+// The in-game camera renders the joystick's canvas, so the base's world position is its pivot
+// seen through that camera.
+engine::Vec2 JoystickController::BaseWorldPosition() { return CachedRectTransform()->worldPosition(); }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/math/Math.h"
+#include "engine/ui/PointerHandler.h"
 #include "game/core/ObjectBase.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ class Input;
 class RectTransform;
 }  // namespace engine
 
-class JoystickController : public ObjectBase {
+// On the base's object, which carries the base's image as the area that catches the finger.
+class JoystickController : public ObjectBase, public engine::PointerHandler {
 public:
     using ObjectBase::ObjectBase;
 
@@ -23,6 +25,9 @@ public:
     void OnPointerDown();
     // Pointer up: released.
     void OnPointerUp();
+    // The UI toolkit's pointer events on the base.
+    void onPointerDown(const engine::PointerEvent&) override { OnPointerDown(); }
+    void onPointerUp(const engine::PointerEvent&) override { OnPointerUp(); }
 
     // Moves the knob and sets currentDirection.
     void onUpdate() override;
@@ -44,19 +49,11 @@ public:
     static constexpr float kReturnRate = 50;      // per second, the knob going back to the centre
 
 private:
-    // A press starting or a tracked finger lifting on the base, read from the touches until the
-    // UI toolkit delivers pointer events itself.
-    void PointerFromTouches(const engine::Input& tInput);
     // The direction of the arrow keys / WASD, else of the gamepad's stick; zero when neither.
     static engine::Vec2 KeyOrStickDirection(const engine::Input& tInput);
     // The knob moves toward tTargetWorld, no farther than the rim, and the direction follows it.
     void SteerToward(engine::Vec2 tTargetWorld, float tDeltaTime);
     void Release(float tDeltaTime);
 
-    // The base and the knob in world units, and the knob relative to the base's centre.
-    engine::Vec2 BaseWorldPosition() const;
-    engine::Vec2 KnobWorldPosition() const;
-    void SetKnobWorldPosition(engine::Vec2 tWorld);
-    engine::Vec2 KnobAnchoredPosition() const;
-    void SetKnobAnchoredPosition(engine::Vec2 tAnchored);
+    engine::Vec2 BaseWorldPosition();
 };

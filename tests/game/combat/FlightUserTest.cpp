@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "game/combat/BoomSkill.h"
 #include "game/combat/SubFlightControl.h"
 #include "game/presentation/CameraFollowObject.h"
@@ -33,12 +35,27 @@ public:
 struct PlayerFixture : CombatFixture {
     engine::SceneObject& joystickObject = scene.createObject("Joystick");
     JoystickController& joystick = joystickObject.addComponent<JoystickController>();
+    const std::string& Text(const engine::Ref<engine::TextLabel>& tLabel) const { return tLabel->text; }
+
     engine::SceneObject& rig = scene.createObject("CameraRig");
     CameraFollowObject& follow = rig.addComponent<CameraFollowObject>();
     engine::SceneObject& cameraObject = scene.createObject("Camera", &rig.transform());
     engine::Camera& camera = cameraObject.addComponent<engine::Camera>();
 
+    template <class T>
+    T& Widget(const char* tName) {
+        return scene.createObject(tName).addComponent<T>();
+    }
+
     PlayerFixture() {
+        cached.mUserLevel_Text = &Widget<engine::TextLabel>("LevelText");
+        cached.mUserLevel_ShadowText = &Widget<engine::TextLabel>("LevelShadowText");
+        cached.mUserSkillPoint_Text = &Widget<engine::TextLabel>("SkillPointText");
+        cached.mKilledNickName = &Widget<engine::TextLabel>("KilledNickName");
+        cached.mUserExp_Gauge = &Widget<engine::Image>("ExpGauge");
+        cached.mSkillBtn_Img = &Widget<engine::Image>("SkillReady");
+        cached.mSkillBtn_CoolImg = &Widget<engine::Image>("SkillCooldown");
+        for (auto& gauge : cached.mUserSkill_Gauge) gauge = &Widget<engine::Image>("SkillGauge");
         rig.transform().setLocalPosition({0, 0, -10});
         cached.IngameCamera = &camera;
         cached.mJoystickController = &joystick;
@@ -74,6 +91,8 @@ struct PlayerFixture : CombatFixture {
         p.mAI_ContactArea = &scene.createObject("UserArea", &o.transform());
         p.mCameraFollowObject = &scene.createObject("CameraMarker", &o.transform()).transform();
         p.mObject_NickName = "Ace";
+        p.mFlight_Profile_NickName = &Widget<engine::TextLabel>("ProfileName");
+        p.mFlight_Profile_Exp = &Widget<engine::TextLabel>("ProfileExp");
         GameManager::mPlayerData = &p;
         p.InitFlight(tType, 7);
         return p;
@@ -115,8 +134,17 @@ TEST_F(PlayerFixture, StartsAFreshFighterOfTheTypeOnSideZeroWithItsSkillReady) {
     EXPECT_EQ(follow.mTargetTransform, p.mCameraFollowObject);
     EXPECT_EQ(rig.transform().localPosition(), (engine::Vec3{at.x, at.y, -10}));
 
+    EXPECT_EQ(Text(cached.mUserLevel_Text), "Lv. 1");
+    EXPECT_EQ(Text(cached.mUserLevel_ShadowText), "Lv. 1");
+    EXPECT_EQ(Text(cached.mUserSkillPoint_Text), "SKILL POINT : 0");
+    EXPECT_EQ(Text(p.mFlight_Profile_NickName), "Ace");
+    EXPECT_EQ(Text(p.mFlight_Profile_Exp), "0");
+    EXPECT_FALSE(cached.mSkillBtn_Img->enabled);
+
     Frame();
     EXPECT_TRUE(p.mIsActiveSkillBtn);
+    EXPECT_TRUE(cached.mSkillBtn_Img->enabled);
+    EXPECT_FLOAT_EQ(cached.mSkillBtn_CoolImg->fillAmount, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,6 +181,10 @@ TEST_P(PlayerLevels, FollowTheThresholds) {
     EXPECT_EQ(cached.mSkillUP_Menu->activeSelf(), levelled);
     EXPECT_EQ(cached.mRankingBtn->activeSelf(), !levelled);
     EXPECT_EQ(cached.mExpFrame->activeSelf(), !levelled);
+    EXPECT_EQ(Text(cached.mUserLevel_Text), "Lv. " + std::to_string(c.level));
+    EXPECT_EQ(Text(cached.mUserSkillPoint_Text), "SKILL POINT : " + std::to_string(c.level - 1));
+    const float fill = c.maxLevel ? 1.0f : ExpGaugeFill(stat.LevelUp_EXP, c.level, c.exp);
+    EXPECT_FLOAT_EQ(cached.mUserExp_Gauge->fillAmount, fill);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,6 +218,16 @@ TEST_F(PlayerFixture, AKillCountsTowardTheBannerAndTheTotals) {
     EXPECT_EQ(p.mKillCount, 1);
     EXPECT_EQ(GameManager::mUser_TotalKill, 25);
     EXPECT_TRUE(cached.mKilledAniObject->activeSelf());
+    EXPECT_EQ(Text(cached.mKilledNickName), "Red Baron");
+    EXPECT_EQ(Text(p.mFlight_Profile_Exp), "15");
+}
+
+TEST_F(PlayerFixture, SkillGaugesShowTheSkillLevels) {
+    Flight_User& p = Player();
+    p.mSkillLevel = {0, 1, 2, 3, 4, 5, 6, 7};
+    p.SetStat();
+    for (size_t i = 0; i < cached.mUserSkill_Gauge.size(); ++i)
+        EXPECT_FLOAT_EQ(cached.mUserSkill_Gauge[i]->fillAmount, static_cast<float>(i) * 0.14f + 0.015f) << i;
 }
 
 TEST_F(PlayerFixture, ADestroyedFighterEarnsNothing) {
@@ -255,6 +297,8 @@ TEST_P(PlayerContinue, KeepsTheShareAndTheLevelItGives) {
     EXPECT_EQ(p.mAllyNum, 0);
     EXPECT_TRUE(p.mAI_ContactArea->activeSelf());
     EXPECT_TRUE(GameManager::mUse_Joystick);
+    EXPECT_EQ(Text(cached.mUserLevel_Text), "Lv. " + std::to_string(c.level));
+    EXPECT_EQ(Text(cached.mUserSkillPoint_Text), "SKILL POINT : " + std::to_string(c.level - 1));
     const engine::Vec3 at = p.transform().localPosition();
     EXPECT_EQ(rig.transform().localPosition(), (engine::Vec3{at.x, at.y, -10}));
 
@@ -400,9 +444,22 @@ TEST_F(PlayerFixture, TheSkillIsShownReadyOnceTheCooldownRunsOut) {
     p.Btn_UseSkill();
     Frame();
     EXPECT_FALSE(p.mIsActiveSkillBtn);
+    EXPECT_FALSE(cached.mSkillBtn_Img->enabled);
+    p.mCurrentSkillCoolTimer = p.mSpecialCoolTime * 0.25f;
+    Frame();
+    EXPECT_NEAR(cached.mSkillBtn_CoolImg->fillAmount, 0.75f, 1e-3f);
     p.mCurrentSkillCoolTimer = 0;
+    EXPECT_EQ(Text(cached.mUserLevel_Text), "Lv. 1");
+    EXPECT_EQ(Text(cached.mUserLevel_ShadowText), "Lv. 1");
+    EXPECT_EQ(Text(cached.mUserSkillPoint_Text), "SKILL POINT : 0");
+    EXPECT_EQ(Text(p.mFlight_Profile_NickName), "Ace");
+    EXPECT_EQ(Text(p.mFlight_Profile_Exp), "0");
+    EXPECT_FALSE(cached.mSkillBtn_Img->enabled);
+
     Frame();
     EXPECT_TRUE(p.mIsActiveSkillBtn);
+    EXPECT_TRUE(cached.mSkillBtn_Img->enabled);
+    EXPECT_FLOAT_EQ(cached.mSkillBtn_CoolImg->fillAmount, 1);
 }
 
 TEST_F(PlayerFixture, SpaceAndPadAPressTheSkillButton) {

@@ -7,7 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWorld.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/JoystickController.h"
 #include "game/ui/CachedManager.h"
@@ -20,6 +23,11 @@ using engine::Vec2;
 constexpr float kDt = 1 / 60.f;
 constexpr float kEps = 1e-4f;
 
+Vec2 CameraWorldToScreen(const void* camera, Vec2 world) { return static_cast<const engine::Camera*>(camera)->worldToScreen(world); }
+Vec2 CameraScreenToWorld(const void* camera, Vec2 pixels) { return static_cast<const engine::Camera*>(camera)->screenToWorld(pixels); }
+
+// A 200-unit base near the lower-left corner of a 1280 x 720 canvas, seen through a camera of
+// 72 pixels per world unit (the base is 2.8 world units across).
 struct JoystickFixture : ::testing::Test {
     engine::Scene scene;
     engine::SceneObject& managers = scene.createObject("Managers");
@@ -27,22 +35,32 @@ struct JoystickFixture : ::testing::Test {
     CachedManager& cached = managers.addComponent<CachedManager>();
     engine::SceneObject& cameraObject = scene.createObject("Camera");
     engine::Camera& camera = cameraObject.addComponent<engine::Camera>();
-    engine::SceneObject& base = scene.createObject("JoystickBase");
-    engine::SceneObject& knob = scene.createObject("Knob", &base.transform());
+    engine::SceneObject& canvasObject = scene.createObject("Canvas");
+    engine::Canvas& canvas = canvasObject.addComponent<engine::Canvas>();
+    engine::SceneObject& base = scene.createObject("JoystickBase", &canvasObject.transform());
+    engine::RectTransform& baseRect = base.addComponent<engine::RectTransform>();
+    engine::Image& baseImage = base.addComponent<engine::Image>();
     JoystickController& joystick = base.addComponent<JoystickController>();
+    engine::SceneObject& knob = scene.createObject("Knob", &base.transform());
+    engine::RectTransform& knobRect = knob.addComponent<engine::RectTransform>();
     engine::Input& input = scene.input();
 
     JoystickFixture() {
         cameraObject.transform().setLocalPosition({0, 0, -10});
         camera.orthographicSize = 5;
         cached.IngameCamera = &camera;
-        base.transform().setLocalPosition({-3, -2, 0});
-        joystick.joystickImageRectTransform = &knob.addComponent<engine::RectTransform>();
+        scene.service<engine::UiWorld>().setProjection({&CameraWorldToScreen, &CameraScreenToWorld, &camera, camera.id()});
+        baseRect.setAnchors({0, 0}, {0, 0});
+        baseRect.anchoredPosition = {200, 150};
+        baseRect.sizeDelta = {200, 200};
+        knobRect.sizeDelta = {80, 80};
+        joystick.joystickImageRectTransform = &knobRect;
     }
 
-    Vec2 Centre() const { return base.transform().position().xy(); }
+    Vec2 Centre() const { return baseRect.worldPosition(); }
     Vec2 Screen(Vec2 world) const { return camera.worldToScreen(world); }
-    Vec2 Knob() const { return joystick.joystickImageRectTransform->anchoredPosition; }
+    // Canvas units are window pixels here: 72 to the world unit.
+    Vec2 Knob() const { return knobRect.anchoredPosition / 72.0f; }
 
     // One frame as the app runs it: the events were given, the frame runs, the input ages.
     void Frame() {
@@ -52,9 +70,11 @@ struct JoystickFixture : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    void Press(int finger, Vec2 world) {
-        input.touchDown(finger, Screen(world));
-        joystick.OnPointerDown();
+    // A finger down on the base's centre, then moved to `offset` from it.
+    void Hold(int finger, Vec2 offset) {
+        input.touchDown(finger, Screen(Centre()));
+        Frame();
+        input.touchMove(finger, Screen(Centre() + offset));
     }
 };
 
@@ -74,7 +94,7 @@ class JoystickFinger : public JoystickFixture, public testing::WithParamInterfac
 
 TEST_P(JoystickFinger, DeflectsFullyAndHoldsTheKnobInsideTheRim) {
     const FingerCase& c = GetParam();
-    Press(3, Centre() + c.offset);
+    Hold(3, c.offset);
     Frame();
     ExpectVec(joystick.currentDirection, c.direction);
     Frames(60);
@@ -92,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FingerCase>& info) { return info.param.name; });
 
 TEST_F(JoystickFixture, KnobCatchesUpAtThirtyTimesTheFrameTime) {
-    Press(0, Centre() + Vec2{5, 0});
+    Hold(0, {5, 0});
     Frame();
     ExpectVec(Knob(), {1, 0});  // half of the way to the rim at 60 frames per second
     Frame();
@@ -100,10 +120,9 @@ TEST_F(JoystickFixture, KnobCatchesUpAtThirtyTimesTheFrameTime) {
 }
 
 TEST_F(JoystickFixture, ReleaseDropsTheDirectionAtOnceWhileTheKnobGlidesBack) {
-    const Vec2 finger = Centre() + Vec2{5, 0};
-    Press(0, finger);
+    Hold(0, {5, 0});
     Frames(30);
-    input.touchUp(0, Screen(finger));
+    input.touchUp(0, Screen(Centre() + Vec2{5, 0}));
     Frame();
     EXPECT_FALSE(joystick.isPressed);
     ExpectVec(joystick.currentDirection, {0, 0});
@@ -113,24 +132,6 @@ TEST_F(JoystickFixture, ReleaseDropsTheDirectionAtOnceWhileTheKnobGlidesBack) {
     ExpectVec(joystick.currentDirection, {0, 0});
 }
 
-TEST_F(JoystickFixture, PointerUpReleases) {
-    Press(0, Centre() + Vec2{0, -4});
-    Frames(5);
-    joystick.OnPointerUp();
-    Frame();
-    ExpectVec(joystick.currentDirection, {0, 0});
-}
-
-TEST_F(JoystickFixture, FollowsTheLastTouchOfTheDevicesList) {
-    input.touchDown(1, Screen({4, 4}));  // a finger elsewhere on the screen
-    Frame();
-    input.touchDown(2, Screen(Centre() + Vec2{-3, 0}));
-    joystick.OnPointerDown();
-    Frames(10);
-    EXPECT_EQ(joystick.m_currentTouchId, 2);
-    ExpectVec(joystick.currentDirection, {-1, 0});
-}
-
 TEST_F(JoystickFixture, AFingerComingDownOnTheBasePressesIt) {
     input.touchDown(0, Screen(Centre() + Vec2{0, 1}));
     Frame();
@@ -138,15 +139,42 @@ TEST_F(JoystickFixture, AFingerComingDownOnTheBasePressesIt) {
     ExpectVec(joystick.currentDirection, {0, 1});
 }
 
-TEST_F(JoystickFixture, AFingerComingDownFarFromTheBaseDoesNotPressIt) {
-    input.touchDown(0, Screen(Centre() + Vec2{6, 0}));
+TEST_F(JoystickFixture, AFingerComingDownOffTheBaseDoesNotPressIt) {
+    input.touchDown(0, Screen(Centre() + Vec2{2, 0}));
     Frame();
     EXPECT_FALSE(joystick.isPressed);
     ExpectVec(joystick.currentDirection, {0, 0});
 }
 
+struct TwoFingerCase {
+    const char* name;
+    bool otherFirst;  // the other finger is earlier in the device's list
+    int followed;
+    Vec2 direction;
+};
+
+class JoystickTwoFingers : public JoystickFixture, public testing::WithParamInterface<TwoFingerCase> {};
+
+// The finger on the base is 2; finger 1 is elsewhere on the screen, to the right of the base.
+TEST_P(JoystickTwoFingers, FollowTheLastTouchOfTheDevicesList) {
+    const TwoFingerCase& c = GetParam();
+    const Vec2 onBase = Screen(Centre() + Vec2{0, -1});
+    const Vec2 elsewhere = Screen(Centre() + Vec2{8, 0});
+    if (c.otherFirst) input.touchDown(1, elsewhere);
+    input.touchDown(2, onBase);
+    if (!c.otherFirst) input.touchDown(1, elsewhere);
+    Frames(3);
+    EXPECT_EQ(joystick.m_currentTouchId, c.followed);
+    ExpectVec(joystick.currentDirection, c.direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JoystickTwoFingers,
+                         testing::Values(TwoFingerCase{"OtherFingerFirst", true, 2, {0, -1}},
+                                         TwoFingerCase{"OtherFingerLast", false, 1, {1, 0}}),
+                         [](const testing::TestParamInfo<TwoFingerCase>& info) { return info.param.name; });
+
 TEST_F(JoystickFixture, ALostFingerLeavesKnobAndDirectionAsTheyWere) {
-    Press(4, Centre() + Vec2{0, 3});
+    Hold(4, {0, 3});
     Frames(3);
     const Vec2 knobBefore = Knob();
     input = engine::Input{};  // the finger is gone without an up
@@ -157,10 +185,10 @@ TEST_F(JoystickFixture, ALostFingerLeavesKnobAndDirectionAsTheyWere) {
 }
 
 TEST_F(JoystickFixture, WithoutAKnobNothingMoves) {
-    Press(0, Centre() + Vec2{3, 0});
+    Hold(0, {3, 0});
     Frame();
     joystick.joystickImageRectTransform.reset();
-    joystick.OnPointerUp();
+    input.touchUp(0, Screen(Centre()));
     Frame();
     ExpectVec(joystick.currentDirection, {1, 0});
 }
@@ -204,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JoystickFixture, AFingerOnTheBaseOverridesTheKeys) {
     input.keyDown(Key::W);
-    Press(0, Centre() + Vec2{2, 0});
+    Hold(0, {2, 0});
     Frames(3);
     ExpectVec(joystick.currentDirection, {1, 0});
 }
