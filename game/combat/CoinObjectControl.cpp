@@ -1,5 +1,6 @@
 #include "game/combat/CoinObjectControl.h"
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/app/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -42,5 +43,7 @@ void CoinObjectControl::Init_CoinObject() {
     if (engine::Collider* shape = mCollider.get()) shape->setEnabled(true);
 }
 
-// The pick-up clip shrinks and fades the coin; its end state stays until the coin is re-placed.
-void CoinObjectControl::PlayGetCoinAni() {}
+// The pick-up clip shrinks and fades the coin; its end pose stays until the coin is re-placed.
+void CoinObjectControl::PlayGetCoinAni() {
+    if (engine::AnimationPlayer* ani = mGetCoin_Ani.get()) ani->play();
+}

@@ -7,6 +7,7 @@
 
 #include "engine/app/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TextLabel.h"
 #include "game/combat/Flight_User.h"
 #include "game/combat/StatData.h"
 #include "game/match/GameManager.h"
@@ -324,5 +325,12 @@ void Flight_AI::PlaceAtRandomPoint() {
 }
 
 // The labels over the fighter.
-void Flight_AI::ShowNickName() {}
-void Flight_AI::ShowExp() {}
+void Flight_AI::ShowNickName() {
+    if (engine::TextLabel* label = mFlight_Profile_NickName.get()) label->text = mObject_NickName;
+}
+
+void Flight_AI::ShowExp() {
+    engine::TextLabel* label = mFlight_Profile_Exp.get();
+    const GameManager* game = GameManager::instance();
+    if (label && game) label->text = game->ScoreToString(mGetTotalExp);
+}

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/Random.h"
-#include "game/combat/HPGaugeObject.h"
+#include "engine/ui/Image.h"
 #include "game/combat/ScoreObjectManager.h"
 #include "game/combat/StatData.h"
 
@@ -28,7 +29,9 @@ void ScoreObjectControl::SpawnScoreObject(int32_t tType) {
 void ScoreObjectControl::InitScoreObject() {
     if (const ScoreObjectManager* manager = ScoreObjectManager::instance()) manager->GetStatData(this);
     mCurrentHP = mMaxHP;
-    if (HPGaugeObject* gauge = mHPControl.get()) gauge->InitHPGauge();
+    if (engine::Image* gauge = mHPGauge.get()) gauge->fillAmount = 1;
+    if (engine::Image* trailing = mHPLerpGauge.get()) trailing->fillAmount = 1;
+    mObjectAnimator = sceneObject().getComponent<engine::Animator>();
     const float scale = ScaleOfKind(mObject_Type);
     transform().setLocalScale({scale, scale, 1});
     ShowHPGauge(false);
