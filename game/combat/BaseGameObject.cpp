@@ -1,5 +1,6 @@
 #include "game/combat/BaseGameObject.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/HPGaugeObject.h"
 
@@ -23,8 +24,13 @@ engine::Routine BaseGameObject::DelaySetAction(float tFloat, Util::Action tActio
     if (tAction) tAction();
 }
 
-void BaseGameObject::SetAnimatorFlag(const char*, bool) {}
-void BaseGameObject::SetAnimatorTrigger(const char*) {}
+void BaseGameObject::SetAnimatorFlag(const char* tName, bool tValue) {
+    if (engine::Animator* animator = mObjectAnimator.get()) animator->setBool(tName, tValue);
+}
+
+void BaseGameObject::SetAnimatorTrigger(const char* tName) {
+    if (engine::Animator* animator = mObjectAnimator.get()) animator->setTrigger(tName);
+}
 
 void BaseGameObject::RefreshHPGauge() {
     if (HPGaugeObject* gauge = mHPControl.get()) gauge->RefreshGauge();

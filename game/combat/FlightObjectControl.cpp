@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/app/Random.h"
+#include "engine/ui/Image.h"
 #include "game/combat/Flight_User.h"
 #include "game/combat/ScoreObjectControl.h"
 #include "game/combat/StatData.h"
@@ -225,7 +226,10 @@ void FlightObjectControl::SetStat() {
 }
 
 void FlightObjectControl::ShowGradeBadge() {
-    // The badge image shows mFlightGrade_Sprite[mFlight_Grade]; wired with the UI images.
+    engine::Image* badge = mFlightGrade_Image.get();
+    CachedManager* cached = CachedManager::instance();
+    if (!badge || !cached || mFlight_Grade < 0 || mFlight_Grade >= kGradeCount) return;
+    badge->sprite = cached->mFlightGrade_Sprite[mFlight_Grade];
 }
 
 // ---------------------------------------------------------------------------------------------
