@@ -95,6 +95,7 @@ struct CombatFixture : ::testing::Test {
         static_cast<BalanceTables&>(stat) = DistinctTables();
         engine::random().seed(7);
         GameManager::mPlayerData.reset();
+        Frames(1);  // the managers' first-frame handlers run first, as at launch
     }
     ~CombatFixture() override { GameManager::mPlayerData.reset(); }
 
