@@ -47,15 +47,20 @@ float TurnToward(float tFrom, float tTo, float tFraction) {
     return tFrom + engine::deltaAngle(tFrom, tTo) * engine::clamp01(tFraction);
 }
 
-// Pushes one coordinate back to the border and stops the move outward along it.
-void ClampAxis(float& tPosition, float& tMove) {
+// Pushes one coordinate back to the border and stops the move outward along it; true when the
+// coordinate was at or past the border.
+bool ClampAxis(float& tPosition, float& tMove) {
     if (tPosition >= kBorder) {
         tPosition = kBorder;
         if (tMove >= 0) tMove = 0;
-    } else if (tPosition <= -kBorder) {
+        return true;
+    }
+    if (tPosition <= -kBorder) {
         tPosition = -kBorder;
         if (tMove <= 0) tMove = 0;
+        return true;
     }
+    return false;
 }
 
 // A wall heading component: away from a wall within kWallInset, else as it was.
@@ -98,10 +103,9 @@ void Flight_AI::AI_MoveUpdate() {
 
     // x first, then y: a fighter pressed against the border slides along it.
     engine::Vec3 position = transform().position();
-    ClampAxis(position.x, mLastMoveVector.x);
-    ClampAxis(position.y, mLastMoveVector.y);
-    if (position.x != transform().position().x || position.y != transform().position().y)
-        transform().setPosition({position.x, position.y, 0});
+    const bool clampedX = ClampAxis(position.x, mLastMoveVector.x);
+    const bool clampedY = ClampAxis(position.y, mLastMoveVector.y);
+    if (clampedX || clampedY) transform().setPosition({position.x, position.y, 0});
 
     transform().setPosition(transform().position() + mLastMoveVector * (mMaxMoveSpeed * dt));
 }
