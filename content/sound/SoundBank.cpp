@@ -1,0 +1,116 @@
+#include "content/sound/SoundBank.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+#include "content/sound/Effects.h"
+#include "content/sound/Music.h"
+
+namespace sound {
+
+namespace {
+
+// Effects are matched on their loudest moment, so a short blip and a long blast feel alike;
+// the peak never passes -1 dBFS.
+constexpr float kEffectLoudness = 0.3f;
+constexpr float kCeiling = 0.89f;
+
+float windowRms(const std::vector<float>& l, const std::vector<float>& r, size_t frames) {
+    const size_t window = framesFor(0.05);
+    if (frames == 0) return 0;
+    double sum = 0, best = 0;
+    for (size_t i = 0; i < frames; ++i) {
+        sum += double(l[i]) * l[i] + double(r[i]) * r[i];
+        if (i >= window) sum -= double(l[i - window]) * l[i - window] + double(r[i - window]) * r[i - window];
+        best = std::max(best, sum);
+    }
+    size_t n = std::min(window, frames);
+    return static_cast<float>(std::sqrt(std::max(best, 0.0) / (2.0 * n)));
+}
+
+void matchEffect(Buffer& b) {
+    float loud = windowRms(b.left, b.right, b.frames());
+    float pk = peak(b);
+    if (loud <= 0 || pk <= 0) return;
+    float g = std::min(kEffectLoudness / loud, kCeiling / pk);
+    for (size_t i = 0; i < b.frames(); ++i) {
+        b.left[i] *= g;
+        b.right[i] *= g;
+    }
+}
+
+// Runs every job once, spread over `threads` workers.
+void runAll(std::vector<std::function<void()>>& jobs, unsigned threads) {
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
+    };
+    std::vector<std::jthread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+}
+
+}  // namespace
+
+SoundBank renderSoundBank(unsigned threads) {
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    std::span<const MusicPiece> pieces = musicPieces();
+
+    std::vector<Buffer> effects(kEffectCount);
+    std::vector<std::vector<Buffer>> stems(pieces.size());
+    std::vector<std::function<void()>> jobs;
+    // The long stems first, so the short effects fill the gaps at the end.
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        const MusicPiece& piece = pieces[p];
+        stems[p].resize(static_cast<size_t>(piece.stems));
+        for (int s = 0; s < piece.stems; ++s)
+            jobs.push_back([&piece, &out = stems[p][static_cast<size_t>(s)], s] {
+                out = Buffer(framesFor(piece.loopSeconds() + kLoopTail));
+                piece.renderStem(s, out);
+            });
+    }
+    for (int i = 0; i < kEffectCount; ++i)
+        if (kEffectNames[static_cast<size_t>(i)])
+            jobs.push_back([&effects, i] {
+                effects[static_cast<size_t>(i)] = renderEffect(i);
+                matchEffect(effects[static_cast<size_t>(i)]);
+            });
+    runAll(jobs, threads);
+
+    std::vector<Buffer> loops(pieces.size());
+    jobs.clear();
+    for (size_t p = 0; p < pieces.size(); ++p)
+        jobs.push_back([&, p] { loops[p] = finishLoop(pieces[p], stems[p]); });
+    runAll(jobs, threads);
+
+    SoundBank bank;
+    for (int i = 0; i < kEffectCount; ++i) {
+        const char* name = kEffectNames[static_cast<size_t>(i)];
+        bank.effects.push_back(name ? std::make_shared<engine::AudioClip>(toClip(name, effects[static_cast<size_t>(i)]))
+                                    : nullptr);
+    }
+    for (size_t p = 0; p < pieces.size(); ++p)
+        bank.music.push_back(std::make_shared<engine::AudioClip>(toClip(pieces[p].name, loops[p])));
+    return bank;
+}
+
+float loudestWindowRms(const engine::AudioClip& clip) {
+    const std::vector<float>& s = clip.samples();
+    std::vector<float> l(clip.frames()), r(clip.frames());
+    for (size_t i = 0; i < clip.frames(); ++i) {
+        l[i] = s[2 * i];
+        r[i] = s[2 * i + 1];
+    }
+    return windowRms(l, r, clip.frames());
+}
+
+float peakOf(const engine::AudioClip& clip) {
+    float m = 0;
+    for (float x : clip.samples()) m = std::max(m, std::abs(x));
+    return m;
+}
+
+}  // namespace sound

@@ -1,0 +1,25 @@
+// Every sound of the game, rendered from scratch at start-up: the indexed effects and the two
+// music pieces. Rendering runs on all cores and gives the same samples on every run.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace sound {
+
+struct SoundBank {
+    // By effect index (see Effects.h); the entry of index 4 is empty.
+    std::vector<engine::AudioClipPtr> effects;
+    // "title" then "game", each one seamless loop.
+    std::vector<engine::AudioClipPtr> music;
+};
+
+// `threads` 0 uses every core.
+SoundBank renderSoundBank(unsigned threads = 0);
+
+// Loudness over the loudest 50 ms of a clip (RMS of both sides), and its peak.
+float loudestWindowRms(const engine::AudioClip& clip);
+float peakOf(const engine::AudioClip& clip);
+
+}  // namespace sound
