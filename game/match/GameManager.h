@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/core/Singleton.h"
 
+class FlightObjectControl;
 class Flight_User;
 
 class GameManager : public Singleton<GameManager> {
@@ -17,10 +19,15 @@ public:
     // Game-speed factor; 1 for the whole run.
     static inline float mTimeScale = 1.0f;
     static inline bool mIsPause = false;
+    // True while the in-game scene is current; the mini-map draws only then.
+    static inline bool mIsInGamePlaying = false;
     // The frame's delta time x mTimeScale: what movements, cooldowns, bullets, the camera and
     // the joystick advance by. Fades, timers shown to the player and the FPS use the raw delta.
     static inline float mGameDeltaTime = 0.0f;
 
+    // Every fighter of the arena: the AI fighters in spawn order, then the player's fighter while
+    // a match runs; the ranking keeps it sorted by score, the leader first.
+    static inline std::vector<engine::Ref<FlightObjectControl>> mUserList;
     // The player's fighter during a match; empty before the first match and after one is left.
     static inline engine::Ref<Flight_User> mPlayerData;
     // Special skills used in the current match.

@@ -1,16 +1,23 @@
 // Frame sequences of the two sprite animators: a single run, a loop, a restart, a stop, and the
-// end action of the world-sprite variant that the laser skill fires its beam from.
+// end action of the world-sprite variant that the laser skill fires its beam from. Also the
+// game's button with its pressed look and press-down event, and the frame-rate readout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiWorld.h"
+#include "game/presentation/Button.h"
+#include "game/presentation/CFPS.h"
 #include "game/presentation/PlaySpriteEffect.h"
 #include "game/presentation/PlaySpriteRendererEffect.h"
+#include "support/UiRecordingRenderer.h"
 
 namespace {
 
@@ -194,4 +201,103 @@ TEST(SpriteEffectTest, EnableShowsFrameZero) {
     rig.object.setActive(false);
     rig.object.setActive(true);
     EXPECT_EQ(rig.shown(), 0);
+}
+
+TEST(GameButtonTest, PressDrivesThePressedFlagWhileInteractableAndAlwaysRaisesOnDown) {
+    struct Case {
+        const char* name;
+        bool interactable;  // the button's own flag
+        bool groupInteractable;
+        bool pressedWhileDown;
+    };
+    const Case cases[] = {{"interactable", true, true, true},
+                          {"not interactable", false, true, false},
+                          {"in a non-interactable group", true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene scene;
+        engine::SceneObject& panel = scene.createObject("Panel");
+        engine::CanvasGroup& group = panel.addComponent<engine::CanvasGroup>();
+        engine::SceneObject& object = scene.createObject("Btn", &panel.transform());
+        engine::Animator& animator = object.addComponent<engine::Animator>();
+        animator.addBool("Pressed");
+        ::Button& button = object.addComponent<::Button>("Btn_Test");
+        button.interactable = c.interactable;
+        group.interactable = c.groupInteractable;
+        int downs = 0, presses = 0;
+        auto count = [](void* counter, int) { ++*static_cast<int*>(counter); };
+        button.onDown.add(engine::Callback(count, &downs));
+        button.onPress.add(engine::Callback(count, &presses));
+
+        button.onPointerDown({});
+        EXPECT_EQ(animator.getBool("Pressed"), c.pressedWhileDown);
+        EXPECT_EQ(downs, 1);
+        EXPECT_EQ(presses, 1);  // the toolkit's own press still happens
+        button.onPointerUp({});
+        EXPECT_FALSE(animator.getBool("Pressed"));
+    }
+}
+
+TEST(GameButtonTest, WorksWithoutAnAnimator) {
+    engine::Scene scene;
+    ::Button& button = scene.createObject("Btn").addComponent<::Button>();
+    int downs = 0, clicks = 0;
+    auto count = [](void* counter, int) { ++*static_cast<int*>(counter); };
+    button.onDown.add(engine::Callback(count, &downs));
+    button.onClick.add(engine::Callback(count, &clicks));
+    button.simulateClick();
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(FrameRateReadoutTest, ShowsTheSmoothedFrameTimeAndTheRateCappedAtSixty) {
+    struct Case {
+        float deltaTime;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0125f, "12.5 ms (60 fps)"},   {1 / 60.f, "16.7 ms (60 fps)"}, {0.02f, "20.0 ms (50 fps)"},
+        {1 / 30.f, "33.3 ms (30 fps)"},  {0.04f, "40.0 ms (25 fps)"},   {0.0285714f, "28.6 ms (35 fps)"},
+        {0.1f, "100.0 ms (10 fps)"},     {1.5f, "1500.0 ms (1 fps)"},   {0, "0.0 ms (60 fps)"},
+        {0.00125f, "1.3 ms (60 fps)"},   {0.0225f, "22.5 ms (44 fps)"},
+    };
+    engine::Scene scene;
+    CFPS& fps = scene.createObject("FPS").addComponent<CFPS>();
+    for (const Case& c : cases) EXPECT_EQ(fps.Text(c.deltaTime), c.text) << c.deltaTime;
+}
+
+TEST(FrameRateReadoutTest, SmoothsTheFrameTimeAndDrawsAtTheTopUntilF3HidesIt) {
+    engine::Scene scene;
+    scene.setScreenSize({1000, 500});
+    CFPS& fps = scene.createObject("FPS").addComponent<CFPS>();
+    test::UiRecordingRenderer renderer({1000, 500});
+    engine::UiWorld& ui = scene.service<engine::UiWorld>();
+
+    scene.frame(0.02f);
+    EXPECT_NEAR(fps.deltaTime, 0.002f, 1e-6f);  // a tenth of the way from 0
+    for (int i = 0; i < 200; ++i) scene.frame(0.02f);
+    EXPECT_NEAR(fps.deltaTime, 0.02f, 1e-5f);
+    renderer.beginFrame({});
+    ui.draw(renderer);
+    ASSERT_EQ(renderer.texts.size(), 1u);
+    EXPECT_EQ(renderer.texts[0].text, "20.0 ms (50 fps)");
+    EXPECT_EQ(renderer.texts[0].pixelSize, 10);  // 2% of the height
+    ASSERT_FALSE(renderer.triangles.empty());
+    for (const auto& t : renderer.triangles)
+        for (const auto& v : t.v) EXPECT_GE(v.position.y, 500 - 15 - 1e-3f);  // the top 3%
+
+    struct Step {
+        bool pressF3;
+        bool shown;
+    };
+    const Step steps[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const Step& s : steps) {
+        scene.input().beginFrame();
+        if (s.pressF3) scene.input().keyDown(engine::Key::F3);
+        scene.frame(0.02f);
+        if (s.pressF3) scene.input().keyUp(engine::Key::F3);
+        renderer.beginFrame({});
+        ui.draw(renderer);
+        EXPECT_EQ(!renderer.texts.empty() || !renderer.triangles.empty(), s.shown);
+    }
 }
