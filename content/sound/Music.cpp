@@ -150,7 +150,7 @@ constexpr std::string_view kTitleTune =
     "G4:1 C5:1 E5:1 G5:1 | E5:1.5 D5:.5 C5:1 E5:1 | A5:1.5 G5:.5 F5:1 A5:1 | G5:2 E5:1 C5:1 | "
     "D5:1 G5:1 B4:1 D5:1 | F5:1.5 E5:.5 D5:1 B4:1 | C5:1 E5:1 G5:1 E5:1 | D5:3 R:1 | "
     "A4:.5 C5:.5 F5:1 F5:1 A5:1 | G5:1.5 E5:.5 C5:2 | B4:.5 D5:.5 G5:1 G5:1 B5:1 | C6:2 G5:2 | "
-    "A5:1 F5:1 C6:1 A5:1 | G5:1 E5:1 C5:1 E5:1 | D5:1 F5:1 B4:1 D5:1 | C5:3 R:1 |";
+    "A5:1 F5:1 C6:1 A5:1 | G5:1 E5:1 C5:1 E5:1 | D5:1 F5:1 B4:1 D5:1 | C5:2 E5:.5 D5:.5 C5:.5 B4:.5 |";
 constexpr std::string_view kTitleChords = "C C F C G G7 C G F C G C F C G7 C";
 
 void titleStem(int index, Buffer& out) {

@@ -1,0 +1,88 @@
+// The SDL mixer output on SDL's disk driver, which writes everything it mixed to a file: an
+// effect and a looped piece really reach the mix, and a muted output writes only silence.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "content/sound/Effects.h"
+#include "engine/sdl/SdlAudio.h"
+
+namespace {
+
+struct Level {
+    double rms = 0;
+    int peak = 0;
+};
+
+Level levelOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Level level;
+    size_t n = bytes.size() / 2;
+    if (n == 0) return level;
+    double sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        int16_t s;
+        std::memcpy(&s, &bytes[2 * i], 2);
+        sum += double(s) * s;
+        level.peak = std::max(level.peak, std::abs(int(s)));
+    }
+    level.rms = std::sqrt(sum / n) / 32768.0;
+    return level;
+}
+
+}  // namespace
+
+TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
+    struct Case {
+        const char* what;
+        bool music;
+        bool muted;
+    };
+    const Case cases[] = {
+        {"effect", false, false},
+        {"music", true, false},
+        {"muted-effect", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = ::testing::TempDir() + "skyraid-disk-audio-" + c.what + ".raw";
+        std::remove(path.c_str());
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
+        ASSERT_EQ(Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 512), 0) << Mix_GetError();
+        {
+            std::string error;
+            std::unique_ptr<engine::SdlAudio> out = engine::SdlAudio::create(error);
+            ASSERT_TRUE(out) << error;
+            engine::AudioClip coin = sound::toClip("Coin_Get", sound::renderEffect(14));
+            engine::ClipHandle handle = out->upload(coin);
+            out->setMuted(c.muted);
+            if (c.music) out->playMusic(handle, true, 1);
+            else out->playEffect(handle, {});
+            // The disk driver mixes at the pace of a real device: give it the clip and a little.
+            SDL_Delay(static_cast<Uint32>(coin.length() * 1000) + 250);
+            if (c.music) out->stopMusic();
+        }
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+
+        Level level = levelOf(path);
+        if (c.muted) {
+            EXPECT_EQ(level.peak, 0);
+        } else {
+            EXPECT_GT(level.rms, 0.01);
+            EXPECT_GT(level.peak, 3000);
+        }
+        std::remove(path.c_str());
+    }
+}
