@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "app/ArenaReport.h"
 #include "app/DemoScene.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
@@ -53,6 +54,7 @@ int launch(const Options& options) {
     engine::Application::headless = options.headless;
     prepareDataFolder(options);
     engine::random().seed(options.seed ? *options.seed : std::random_device{}());
+    if (options.arenaReport) return runArenaReport(options);
 
     std::string error;
     std::unique_ptr<engine::Backend> backend = makeBackend(options, error);

@@ -17,6 +17,7 @@ struct Options {
     int windowHeight = 720;
     bool fullscreen = false;
     std::string screenshot;           // PNG of the last frame, written before quitting
+    bool arenaReport = false;         // run the arena without a player and print what came of it
 };
 
 // Fills `out` from the command line. Returns -1 to go on, or the exit code to stop with

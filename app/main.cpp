@@ -25,6 +25,8 @@ int parseOptions(int argc, char** argv, Options& out) {
     auto* shot = cli.add_option("--screenshot", out.screenshot,
                                 "write a PNG of the last frame before quitting (needs a window: an error with --headless)")
                     ->type_name("FILE");
+    auto* report = cli.add_flag("--arena-report", out.arenaReport,
+                                "run the arena without a player for --seconds and print its figures (headless)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -38,6 +40,10 @@ int parseOptions(int argc, char** argv, Options& out) {
         }
         out.windowWidth = std::stoi(m[1]);
         out.windowHeight = std::stoi(m[2]);
+    }
+    if (*report && out.seconds < 0) {
+        std::fprintf(stderr, "skyraid: --arena-report needs --seconds N\n");
+        return 2;
     }
     if (*headless && *shot) {
         std::fprintf(stderr, "skyraid: --screenshot needs a window; --headless draws no pixels\n");

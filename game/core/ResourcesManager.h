@@ -25,9 +25,10 @@ public:
 
     using Singleton::Singleton;
 
-    // The start-up table of pools, filled by CreatePool() at creation. Set by the content layer
-    // before the scene is built (tests set their own).
-    static inline std::span<const PoolRow> mPoolTable;
+    // The start-up table of pools, filled by CreatePool() at creation: the game's own table
+    // unless a test sets its own.
+    static std::span<const PoolRow> GamePoolTable();
+    static inline std::span<const PoolRow> mPoolTable = GamePoolTable();
 
     void onCreate() override { CreatePool(); }
     void CreatePool();

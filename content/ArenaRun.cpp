@@ -1,0 +1,181 @@
+#include "content/ArenaRun.h"
+
+#include <array>
+#include <cstdio>
+
+#include "content/templates/SpriteBook.h"
+#include "content/templates/Templates.h"
+#include "engine/app/Random.h"
+#include "game/combat/BulletManager.h"
+#include "game/combat/CoinObjectManager.h"
+#include "game/combat/Flight_AI.h"
+#include "game/combat/ScoreObjectControl.h"
+#include "game/combat/ScoreObjectManager.h"
+#include "game/combat/StatData.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/ResourcesManager.h"
+#include "game/match/GameManager.h"
+#include "game/presentation/CameraShake.h"
+#include "game/presentation/SoundManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/CachedManager.h"
+#include "game/ui/GameSceneManager.h"
+
+namespace {
+
+// Nickname words of the arena's pilots; two are joined without a space.
+constexpr std::array<const char*, 24> kNickWords = {
+    "Sky", "Ace", "Falcon", "Storm", "Wolf", "Iron", "Blue", "Hawk", "Ghost", "Viper", "Eagle", "Rapid",
+    "Lucky", "Silver", "Thunder", "Night", "Red", "Swift", "Comet", "Tiger", "Flash", "Gale", "Raven", "Bolt"};
+
+constexpr float kSpawnSpread = 148;  // first placement, before the fighter's own start moves it
+
+}  // namespace
+
+// Populates the arena as the match controller does at launch: one AI fighter every 0.1 s, each of
+// a random type, with a two-word nickname, started with its spawn index.
+class ArenaSpawner : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    engine::Routine SpawnAI(engine::Transform* tParent) {
+        co_await mSpawnDelay;
+        for (int i = 0; i < ArenaRun::kAIFighterCount; ++i) {
+            const float x = engine::random().range(-kSpawnSpread, kSpawnSpread);
+            const float y = engine::random().range(-kSpawnSpread, kSpawnSpread);
+            const int type = engine::random().range(0, kFlightTypeCount);
+            Flight_AI* f = ObjectPool::Spawn<Flight_AI>(kFlightAIPoolNames[size_t(type)], {x, y, 0}, tParent);
+            const int a = engine::random().range(0, static_cast<int>(kNickWords.size()));
+            const int b = engine::random().range(0, static_cast<int>(kNickWords.size()));
+            if (f) {
+                f->mObject_NickName = std::string(kNickWords[size_t(a)]) + kNickWords[size_t(b)];
+                f->InitFlight(type, i);
+                mFighters.emplace_back(f);
+            }
+            if (i + 1 == ArenaRun::kAIFighterCount) co_await engine::NextFrame();
+            else co_await mSpawnDelay;
+        }
+    }
+
+    engine::Wait mSpawnDelay{0.1f};
+    std::vector<engine::Ref<Flight_AI>> mFighters;
+};
+
+struct ArenaRun::Watch {
+    bool destroyed = false;
+    engine::Ref<ScoreObjectControl> lastCrash;
+};
+
+ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBook& tSprites)
+    : mScene(std::make_unique<engine::Scene>("Arena")) {
+    engine::random().seed(tSeed);
+    RegisterTemplates(tSprites);
+    engine::Scene& scene = *mScene;
+
+    engine::SceneObject& managers = scene.createObject("Managers");
+    managers.addComponent<GameManager>();
+    static_cast<BalanceTables&>(managers.addComponent<StatData>()) = tTables;
+    ArenaBuilder::FillSpriteTables(managers.addComponent<CachedManager>(), tSprites);
+    managers.addComponent<SoundManager>();
+    managers.addComponent<CameraShake>();
+    managers.addComponent<AnalyticsManager>();
+    managers.addComponent<ObjectPool>();
+    mBullets = &managers.addComponent<BulletManager>();
+    GameSceneManager& scenes = managers.addComponent<GameSceneManager>();
+
+    engine::SceneObject& inGame = scene.createObject("InGame");
+    scenes.mInGameSceneObject = &inGame;
+    // Every pool of the game is filled here, before the first frame.
+    ResourcesManager::mPoolTable = ResourcesManager::GamePoolTable();
+    managers.addComponent<ResourcesManager>();
+    mArena = ArenaBuilder::Build(inGame.transform(), tTables, tSprites);
+
+    mSpawner = &managers.addComponent<ArenaSpawner>();
+    mSpawner->startRoutine(mSpawner->SpawnAI(&inGame.transform()));
+    mArena.coins->FirstSpawn_Coin();
+    mWatch.reserve(kAIFighterCount);
+}
+
+ArenaRun::~ArenaRun() = default;
+
+void ArenaRun::Step() { mScene->frame(kFrameSeconds); }
+
+void ArenaRun::Observe() {
+    const std::vector<engine::Ref<Flight_AI>>& list = fighters();
+    if (mWatch.size() < list.size()) mWatch.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Flight_AI* f = list[i].get();
+        if (!f) continue;
+        Watch& w = mWatch[i];
+        if (f->mIsDestroy && !w.destroyed) {
+            ++mTally.deaths;
+            // A crash into a score object this frame left its mark on the fighter.
+            if (f->mCrashScoreObjectControl == w.lastCrash) ++mTally.kills;
+        }
+        w.destroyed = f->mIsDestroy;
+        w.lastCrash = f->mCrashScoreObjectControl;
+    }
+    if (mBullets) mTally.liveBulletsPeak = std::max(mTally.liveBulletsPeak, mBullets->mTotalBulletList.size());
+}
+
+const std::vector<engine::Ref<Flight_AI>>& ArenaRun::fighters() const { return mSpawner->mFighters; }
+
+BulletManager& ArenaRun::bullets() const { return *mBullets; }
+
+int ArenaRun::scoreObjectCount() const {
+    ScoreObjectManager* manager = mArena.scoreObjects.get();
+    if (!manager) return 0;
+    int n = 0;
+    for (int32_t k = 0; k < kScoreObjectKindCount; ++k) n += static_cast<int>(manager->ScoreObjectListOf(k).size());
+    return n;
+}
+
+int ArenaRun::coinCount() const {
+    const CoinObjectManager* coins = mArena.coins.get();
+    return coins ? static_cast<int>(coins->mCoinList.size()) : 0;
+}
+
+namespace {
+
+void Line(std::string& tOut, const char* tName, const std::string& tValue) {
+    tOut += tName;
+    tOut += ": ";
+    tOut += tValue;
+    tOut += '\n';
+}
+
+std::string Mean(int tSum, int tCount) {
+    if (tCount == 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(tSum) / tCount);
+    return text;
+}
+
+}  // namespace
+
+std::string ArenaRun::Report() const {
+    std::array<int, kFlightTypeCount> sum{}, count{};
+    int total = 0, n = 0, top = 0;
+    for (const engine::Ref<Flight_AI>& ref : fighters()) {
+        const Flight_AI* f = ref.get();
+        if (!f) continue;
+        const size_t type = static_cast<size_t>(f->mFlightType_Category);
+        sum[type] += f->mFlight_Level;
+        ++count[type];
+        total += f->mFlight_Level;
+        ++n;
+        top = std::max(top, f->mFlight_Level);
+    }
+    std::string out;
+    Line(out, "fighters", std::to_string(n));
+    Line(out, "score_objects", std::to_string(scoreObjectCount()));
+    Line(out, "coins", std::to_string(coinCount()));
+    Line(out, "kills", std::to_string(mTally.kills));
+    Line(out, "deaths", std::to_string(mTally.deaths));
+    Line(out, "max_level", std::to_string(top));
+    Line(out, "mean_level", Mean(total, n));
+    for (size_t t = 0; t < sum.size(); ++t)
+        Line(out, ("mean_level_type_" + std::to_string(t)).c_str(), Mean(sum[t], count[t]));
+    Line(out, "live_bullets_peak", std::to_string(mTally.liveBulletsPeak));
+    return out;
+}
