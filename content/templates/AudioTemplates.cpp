@@ -1,11 +1,13 @@
-// The one-shot audio player the sound effects borrow from their pool, one per playing sound.
+// The one-shot audio player the by-name sound effects borrow from their pool: one audio source,
+// parked again when its sound has played out.
 #include "content/templates/TemplateParts.h"
 #include "content/templates/Templates.h"
+#include "engine/audio/AudioSource.h"
 
 namespace templates {
 
 void RegisterAudioTemplates(const SpriteBook& /*tSprites*/) {
-    Register(kAudioObjectPoolName, [](engine::SceneObject&) {});
+    Register(kAudioObjectPoolName, [](engine::SceneObject& root) { root.addComponent<engine::AudioSource>(); });
 }
 
 }  // namespace templates

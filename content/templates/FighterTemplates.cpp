@@ -210,11 +210,13 @@ void AddProfile(FlightObjectControl& f, engine::SceneObject& tRoot, bool tUser, 
 
 // What only the player's fighter carries: the contact area the AI fighters notice and the
 // marker the camera follows.
-void AddUserParts(Flight_User& /*f*/, engine::SceneObject& tRoot) {
+void AddUserParts(Flight_User& f, engine::SceneObject& tRoot) {
     engine::SceneObject& area = Child(tRoot, "UserArea");
     area.setTag("UserArea");
     AddCircle(area, size::kUserAreaRadius, ShapeLayer::UserArea).setBody(&tRoot);
-    Child(tRoot, "CameraTarget");
+    f.mAI_ContactArea = &area;
+    // On the root, not the body: the camera follows the fighter without swinging as it turns.
+    f.mCameraFollowObject = &Marker(tRoot, "CameraTarget", {});
 }
 
 template <class TFlight>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
 #include "game/combat/BulletControl.h"
 #include "game/combat/CoinObjectControl.h"
 #include "game/combat/Flight_AI.h"
@@ -38,7 +39,7 @@ constexpr ResourcesManager::PoolRow kGamePools[] = {
     R::Row<Flight_AI>("@FlightAI_Shield", 1),
     R::Row<Flight_AI>("@FlightAI_Dash", 1),
     R::Row<Flight_AI>("@FlightAI_Boom", 1),
-    R::Row<engine::SceneObject>("@AudioObject", 1),
+    R::Row<engine::AudioSource>("@AudioObject", 1),
     R::Row<CoinObjectControl>("@CoinObject", 70),
 };
 

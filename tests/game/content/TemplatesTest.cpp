@@ -18,6 +18,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -130,7 +131,7 @@ TEST_F(TemplateScene, EveryPoolOfTheGameIsFilledFromItsTemplateAndHandsOutItsKin
         {"@ScoreObject_0", Is<ScoreObjectControl>}, {"@ScoreObject_4", Is<ScoreObjectControl>},
         {"@FlightUser_Base", Is<Flight_User>},   {"@FlightUser_Boom", Is<Flight_User>},
         {"@FlightAI_Base", Is<Flight_AI>},       {"@FlightAI_Support", Is<Flight_AI>},
-        {"@AudioObject", Is<SceneObject>},       {"@CoinObject", Is<CoinObjectControl>},
+        {"@AudioObject", Is<engine::AudioSource>},       {"@CoinObject", Is<CoinObjectControl>},
     };
     const ObjectPool& pool = *ObjectPool::instance();
     for (const ResourcesManager::PoolRow& row : ResourcesManager::GamePoolTable()) {
@@ -240,13 +241,17 @@ TEST_P(Fighters, CarryEveryMarkerShapeLabelAndEffectTheirRulesReach) {
         EXPECT_TRUE(IsUnder(&boom->transform(), f.mSkill_EffectObject->transform()));
     }
 
-    // The player's contact area, which AI fighters notice.
+    // The player's contact area, which AI fighters notice, and the camera's marker.
     SceneObject* area = root.findChild("UserArea");
     EXPECT_EQ(area != nullptr, c.user);
-    if (area) {
+    if (const Flight_User* user = root.getComponent<Flight_User>()) {
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(user->mAI_ContactArea.get(), area);
         EXPECT_TRUE(area->compareTag("UserArea"));
         ASSERT_NE(area->getComponent<Collider>(), nullptr);
         EXPECT_EQ(area->getComponent<Collider>()->body(), root.id());
+        ASSERT_TRUE(user->mCameraFollowObject);
+        EXPECT_TRUE(IsUnder(user->mCameraFollowObject.get(), root.transform()));
     }
 }
 
