@@ -13,6 +13,8 @@
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Random.h"
 #include "engine/sdl/SdlBackend.h"
+#include "game/match/GameManager.h"
+#include "platform/DeviceBridge.h"
 
 namespace app {
 namespace {
@@ -53,6 +55,8 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string
 int launch(const Options& options) {
     engine::Application::headless = options.headless;
     prepareDataFolder(options);
+    GameManager::OpenSaveStore(engine::Application::dataPath);
+    platform::DeviceBridge::setCountryOverride(options.country);
     engine::random().seed(options.seed ? *options.seed : std::random_device{}());
     if (options.arenaReport) return runArenaReport(options);
 

@@ -13,6 +13,7 @@ struct Options {
     double seconds = -1;              // stop after this much game time; < 0 = play until quit
     std::optional<uint64_t> seed;     // the game's random source; unset = a fresh seed each run
     std::string dataDir;              // saved data and the log; empty = the default folder
+    std::string country;              // the device's country code; empty = from the environment
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;

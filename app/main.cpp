@@ -20,6 +20,8 @@ int parseOptions(int argc, char** argv, Options& out) {
         ->type_name("N");
     cli.add_option("--data-dir", out.dataDir, "where saved data and skyraid.log live (default $XDG_DATA_HOME/skyraid)")
         ->type_name("DIR");
+    cli.add_option("--country", out.country, "country code of the player's device (KR: Korean texts; default from SKYRAID_COUNTRY or the locale)")
+        ->type_name("CC");
     cli.add_option("--window", window, "window size in pixels (default 1280x720)")->type_name("WxH");
     cli.add_flag("--fullscreen", out.fullscreen, "start in fullscreen (F11 toggles)");
     auto* shot = cli.add_option("--screenshot", out.screenshot,

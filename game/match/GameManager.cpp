@@ -22,15 +22,3 @@ std::string GameManager::ScoreToString(int32_t tScore) const {
     std::snprintf(text, sizeof text, "%.15gK", rounded);
     return text;
 }
-
-void GameManager::SetChangeUser_Coin(int32_t /*tCoin*/) {
-    // filled in with the saved player state
-}
-
-void GameManager::SaveData_TotalKill() {
-    // filled in with the saved player state
-}
-
-void GameManager::SaveData_TotalScore() {
-    // filled in with the saved player state
-}

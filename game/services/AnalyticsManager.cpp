@@ -4,3 +4,7 @@ void AnalyticsManager::CustomEvent(const std::string& /*tCustomEventName*/, cons
                                    int32_t /*tParameterValue*/) {
     // filled in with the analytics service
 }
+
+void AnalyticsManager::OnEventString_Progress(const std::string& /*tString*/) {
+    // filled in with the analytics service
+}

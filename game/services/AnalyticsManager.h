@@ -12,4 +12,6 @@ public:
 
     // One event tCustomEventName whose only parameter is tParameterName = tParameterValue.
     void CustomEvent(const std::string& tCustomEventName, const std::string& tParameterName, int32_t tParameterValue);
+    // One progress event named tString ("AppStart", "AppExit").
+    void OnEventString_Progress(const std::string& tString);
 };

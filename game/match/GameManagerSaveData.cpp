@@ -1,0 +1,357 @@
+// GameManager's saved player state: the keys of the store, loading at start-up, the full and the
+// single-key saves, the coin operations, the app pause and quit handlers; the language choice,
+// the return reminder and the device bridge.
+//
+// Keys of the store, with their encoding and the default a missing key reads as:
+//   "First"                        int    1 once the first launch has run          0
+//   "UserData_Coin"                int    coins                                     250
+//   "UserData_FlightOpen_0".."_5"  int    1 open, 0 locked (read for types 1..3)     0
+//   "Option_Sound"                 int    1 on, 0 off                                1
+//   "Option_Control"               int    1 joystick left, 0 joystick right          1
+//   "Option_MiniMap"               int    1 on, 0 off                                1
+//   "LastNickName"                 string the nickname                               absent: field kept
+//   "User_BestScore", "User_BestKill", "User_TotalKill", "User_TotalScore"   int     0
+//   "User_Review"                  int    1 after the rate button                    0
+//   "User_ExitDataTime"            string "YYYY-MM-DD HH:MM:SS" of the last full save  now
+//   "User_FreeCoinTimer"           float  seconds of free-coin cooldown left         0
+//   "User_ReadyFreeCoin"           int    1 a free coin is ready                     1
+// 32-bit game values are kept as the store's 64-bit integers; a stored value outside the 32-bit
+// range reads as the nearest 32-bit one.
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/app/Application.h"
+#include "engine/app/DateTime.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/TextLabel.h"
+#include "game/match/FreeCoinTimerManager.h"
+#include "game/match/GameManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/CachedManager.h"
+#include "game/ui/LanguageScript.h"
+#include "platform/DeviceBridge.h"
+#include "platform/LocalNotifications.h"
+
+#if __has_include("engine/audio/AudioListener.h")
+#include "engine/audio/AudioListener.h"
+#define SKYRAID_HAS_AUDIO_LISTENER 1
+#endif
+
+namespace {
+
+constexpr const char* kFirst = "First";
+constexpr const char* kCoin = "UserData_Coin";
+constexpr const char* kFlightOpenPrefix = "UserData_FlightOpen_";
+constexpr const char* kOptionSound = "Option_Sound";
+constexpr const char* kOptionControl = "Option_Control";
+constexpr const char* kOptionMiniMap = "Option_MiniMap";
+constexpr const char* kLastNickName = "LastNickName";
+constexpr const char* kBestScore = "User_BestScore";
+constexpr const char* kBestKill = "User_BestKill";
+constexpr const char* kTotalKill = "User_TotalKill";
+constexpr const char* kTotalScore = "User_TotalScore";
+constexpr const char* kReview = "User_Review";
+constexpr const char* kExitDataTime = "User_ExitDataTime";
+constexpr const char* kFreeCoinTimer = "User_FreeCoinTimer";
+constexpr const char* kReadyFreeCoin = "User_ReadyFreeCoin";
+
+constexpr int32_t kFirstLaunchCoins = 250;
+// The player's ranking place until a first match has been ranked.
+constexpr int32_t kFirstLaunchRanking = 25;
+constexpr int kReminderId = 1;
+constexpr int kReminderDays = 3;
+constexpr int kReminderHour = 18;
+constexpr size_t kReminderDialog = 6;
+
+std::unique_ptr<engine::KeyValueStore> gStore;
+std::string gUnreadableExitTimeLogged;
+
+engine::KeyValueStore& store() { return GameManager::SaveStore(); }
+
+std::string FlightOpenKey(int tType) { return kFlightOpenPrefix + std::to_string(tType); }
+
+int32_t ReadInt32(const char* tKey, int32_t tDefault) {
+    const int64_t value = store().getInt(tKey, tDefault);
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+float ReadSeconds(const char* tKey) {
+    const float value = store().getFloat(tKey, 0.0f);
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+std::string NowText() { return engine::DateTime::now().toString(); }
+
+// Appends the code point at text[i] when it is well-formed UTF-8 (shortest form, no surrogate,
+// at most U+10FFFF) and printable; returns the bytes it spans (1 for a byte that starts nothing).
+size_t TakeCodePoint(std::string_view text, size_t i, std::string& out) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                      : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return 1;
+    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 1;
+        code = code << 6 | (byte(i + k) & 0x3F);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    const bool control = code < 0x20 || code == 0x7F;
+    if (!overlong && !surrogate && !control && code <= 0x10FFFF) out.append(text.substr(i, length));
+    return length;
+}
+
+}  // namespace
+
+// --- The store ---
+
+engine::KeyValueStore& GameManager::SaveStore() {
+    if (!gStore) gStore = engine::KeyValueStore::openInMemory();
+    assert(gStore && "SQLite could not allocate an in-memory store");
+    return *gStore;
+}
+
+void GameManager::OpenSaveStore(const std::string& folder) {
+    std::string error;
+    std::unique_ptr<engine::KeyValueStore> opened = engine::KeyValueStore::open(folder, error);
+    if (!opened) {
+        engine::logLine("saved state: " + error + "; playing on defaults, nothing will be saved");
+        opened = engine::KeyValueStore::openInMemory();
+    }
+    gStore = std::move(opened);
+}
+
+void GameManager::UseSaveStore(std::unique_ptr<engine::KeyValueStore> tStore) { gStore = std::move(tStore); }
+
+// --- Loading ---
+
+void GameManager::LoadData() {
+    if (store().getInt(kFirst, 0) == 0) {
+        mMyRanking = kFirstLaunchRanking;
+        mRankTopScore = 0;
+        store().setInt(kFirst, 1);
+    }
+    LoadData_FlightOpen();
+    LoadData_Option();
+    LoadData_UserCoin();
+    LoadData_LastNickName();
+    LoadData_BestKill();
+    LoadData_BestScore();
+    LoadData_TotalKill();
+    LoadData_Review();
+    FirstLoadData_ExitDataTime();
+    // Read back after the timer's first step: the stored remainder and ready flag replace what
+    // that step computed, so a cooldown that ran out while the app was closed is ready and one
+    // that did not resumes from the stored remainder.
+    LoadData_FreeCoinTimer();
+    LoadData_ReadyFreeCoin();
+    LoadData_TotalScore();
+    SaveData();
+}
+
+void GameManager::FirstLoadData_ExitDataTime() {
+    mExitDataTime = store().getString(kExitDataTime, NowText());
+    mFreeCoinExtraTimer = ReadSeconds(kFreeCoinTimer);
+    if (ElapsedSinceExitDataTime() >= mFreeCoinExtraTimer) {
+        store().setFloat(kFreeCoinTimer, 0.0f);
+        store().setInt(kReadyFreeCoin, 1);
+    }
+    if (FreeCoinTimerManager* timer = FreeCoinTimerManager::instance()) timer->LoadSetTimer();
+}
+
+void GameManager::LoadData_FlightOpen() {
+    // Types 0, 4 and 5 need no unlocking, whatever the store holds.
+    mUser_FlightOpen[0] = mUser_FlightOpen[4] = mUser_FlightOpen[5] = true;
+    for (int i = 1; i <= 3; ++i) mUser_FlightOpen[i] = store().getInt(FlightOpenKey(i), 0) != 0;
+}
+
+void GameManager::LoadData_Option() {
+    mIsSound_On = store().getInt(kOptionSound, 1) != 0;
+    mIsControl_Right = store().getInt(kOptionControl, 1) == 0;
+    mIsMiniMap_On = store().getInt(kOptionMiniMap, 1) != 0;
+}
+
+void GameManager::LoadData_UserCoin() { mUser_Coin = ReadInt32(kCoin, kFirstLaunchCoins); }
+
+void GameManager::LoadData_LastNickName() {
+    if (!store().hasKey(kLastNickName)) return;
+    mUser_NickName = CleanNickName(store().getString(kLastNickName));
+}
+
+void GameManager::LoadData_BestKill() { mUser_BestKill = ReadInt32(kBestKill, 0); }
+void GameManager::LoadData_BestScore() { mUser_BestScore = ReadInt32(kBestScore, 0); }
+void GameManager::LoadData_TotalKill() { mUser_TotalKill = ReadInt32(kTotalKill, 0); }
+void GameManager::LoadData_TotalScore() { mUser_TotalScore = ReadInt32(kTotalScore, 0); }
+void GameManager::LoadData_Review() { mReviewClear = ReadInt32(kReview, 0); }
+void GameManager::LoadData_ExitDataTime() { mExitDataTime = store().getString(kExitDataTime, NowText()); }
+void GameManager::LoadData_FreeCoinTimer() { mFreeCoinExtraTimer = ReadSeconds(kFreeCoinTimer); }
+void GameManager::LoadData_ReadyFreeCoin() { mIsReadyFreeCoin = ReadInt32(kReadyFreeCoin, 1); }
+
+double GameManager::ElapsedSinceExitDataTime() {
+    const engine::DateTime now = engine::DateTime::now();
+    if (std::optional<engine::DateTime> exit = engine::DateTime::parse(mExitDataTime)) return now.secondsSince(*exit);
+    if (gUnreadableExitTimeLogged != mExitDataTime) {
+        gUnreadableExitTimeLogged = mExitDataTime;
+        engine::logLine("saved state: \"" + std::string(kExitDataTime) + "\" holds \"" + mExitDataTime +
+                        "\", not a date-time YYYY-MM-DD HH:MM:SS; counted as now");
+    }
+    return 0.0;
+}
+
+// --- Saving ---
+
+void GameManager::SaveData() {
+    SaveData_Coin();
+    SaveData_FlightOpen();
+    SaveData_Option();
+    SaveData_BestScore();
+    SaveData_BestKill();
+    SaveData_UserReview();
+    SaveData_TotalKill();
+    SaveData_ExitDataTime();
+    SaveData_FreeCoinTimer();
+    SaveData_ReadyFreeCoin();
+    SaveData_TotalScore();
+}
+
+void GameManager::SaveData_Coin() { store().setInt(kCoin, mUser_Coin); }
+
+void GameManager::SaveData_FlightOpen() {
+    for (int i = 0; i < 6; ++i) store().setInt(FlightOpenKey(i), mUser_FlightOpen[i] ? 1 : 0);
+}
+
+void GameManager::SaveData_Option() {
+    store().setInt(kOptionSound, mIsSound_On ? 1 : 0);
+    store().setInt(kOptionControl, mIsControl_Right ? 0 : 1);
+    store().setInt(kOptionMiniMap, mIsMiniMap_On ? 1 : 0);
+}
+
+void GameManager::SaveData_LastNickName() {
+    mUser_NickName = CleanNickName(mUser_NickName);
+    store().setString(kLastNickName, mUser_NickName);
+}
+
+void GameManager::SaveData_BestScore() { store().setInt(kBestScore, mUser_BestScore); }
+void GameManager::SaveData_BestKill() { store().setInt(kBestKill, mUser_BestKill); }
+void GameManager::SaveData_TotalKill() { store().setInt(kTotalKill, mUser_TotalKill); }
+void GameManager::SaveData_TotalScore() { store().setInt(kTotalScore, mUser_TotalScore); }
+void GameManager::SaveData_UserReview() { store().setInt(kReview, mReviewClear); }
+void GameManager::SaveData_ExitDataTime() { store().setString(kExitDataTime, NowText()); }
+void GameManager::SaveData_FreeCoinTimer() { store().setFloat(kFreeCoinTimer, mFreeCoinExtraTimer); }
+void GameManager::SaveData_ReadyFreeCoin() { store().setInt(kReadyFreeCoin, mIsReadyFreeCoin); }
+
+// --- Coins ---
+
+void GameManager::SetChangeUser_Coin(int32_t tCoin) {
+    // No balance check: spenders ask IsCheckCoin first. The sum saturates instead of wrapping.
+    const int64_t sum = int64_t{mUser_Coin} + tCoin;
+    mUser_Coin = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                          std::numeric_limits<int32_t>::max()));
+    if (CachedManager* cached = CachedManager::instance()) {
+        const std::string text = std::to_string(mUser_Coin);
+        for (const engine::Ref<engine::TextLabel>& label : cached->mUserCoin_Text)
+            if (engine::TextLabel* l = label.get()) l->text = text;
+    }
+    SaveData_Coin();
+}
+
+bool GameManager::IsCheckCoin(int32_t tCoin) { return mUser_Coin >= tCoin; }
+
+int32_t GameManager::GetUser_Coin() { return mUser_Coin; }
+
+// --- Nickname ---
+
+void GameManager::SetUser_NickName(const engine::TextLabel& tText) { mUser_NickName = CleanNickName(tText.text); }
+
+std::string GameManager::CleanNickName(std::string_view tText) {
+    std::string out;
+    out.reserve(std::min(tText.size(), kNickNameMaxLength * 4));
+    size_t characters = 0;
+    for (size_t i = 0; i < tText.size() && characters < kNickNameMaxLength;) {
+        const size_t before = out.size();
+        i += TakeCodePoint(tText, i, out);
+        characters += out.size() != before;
+    }
+    return out;
+}
+
+// --- App pause and quit ---
+
+void GameManager::onAppPause(bool paused) {
+    if (paused) {
+        SaveData();
+        if (FreeCoinTimerManager* timer = FreeCoinTimerManager::instance()) timer->mIsRunTimer = false;
+        SetAudioListener(false);
+        return;
+    }
+    SetAudioListener(mIsSound_On);
+    // The free-coin countdown then catches up with the time spent in the background, measured
+    // from the exit time the pause saved.
+    LoadData_ExitDataTime();
+    LoadData_FreeCoinTimer();
+    LoadData_ReadyFreeCoin();
+}
+
+void GameManager::onAppQuit() {
+    SaveData();
+    if (AnalyticsManager* analytics = AnalyticsManager::instance()) analytics->OnEventString_Progress("AppExit");
+}
+
+void GameManager::SetAudioListener(bool tOn) {
+#ifdef SKYRAID_HAS_AUDIO_LISTENER
+    CachedManager* cached = CachedManager::instance();
+    if (!cached) return;
+    if (engine::AudioListener* listener = cached->Camera_AudioListener.get()) listener->setEnabled(tOn);
+#else
+    (void)tOn;  // no audio layer in this build: nothing to silence
+#endif
+}
+
+// --- Language ---
+
+void GameManager::AndroidCheck() {
+    mIsKorean = GetDeviceObject().getLocale() == "KR";
+    LanguageScript::Set_NickName();
+    LanguageScript::Set_Dialog();
+    LanguageScript::UIChange();
+}
+
+// --- Return reminder ---
+
+void GameManager::SetNotification() {
+    // Opening the list is also when a reminder that fell due since the last launch is shown.
+    platform::LocalNotifications notifications(engine::Application::dataPath);
+    notifications.cancel(kReminderId);
+
+    const engine::DateTime now = engine::DateTime::now();
+    const engine::DateTime due = now.addDays(kReminderDays).atTime(kReminderHour, 0, 0);
+    platform::NotificationRequest reminder;
+    reminder.id = kReminderId;
+    reminder.delayMilliseconds = static_cast<int64_t>(due.secondsSince(now)) * 1000;
+    reminder.title = "Skyraid";
+    if (LanguageScript::mDialog.size() > kReminderDialog) reminder.message = LanguageScript::mDialog[kReminderDialog];
+    reminder.color = {96, 126, 140, 255};
+    reminder.sound = reminder.vibrate = reminder.lights = true;
+    reminder.bigIcon = "app_icon";
+    reminder.channel = "default";
+    notifications.schedule(reminder);
+}
+
+// --- Device bridge ---
+
+platform::DeviceBridge& GameManager::GetDeviceObject() {
+    static platform::DeviceBridge deviceObj;
+    return deviceObj;
+}
+
+void GameManager::Call_SetHostActivity() { GetDeviceObject().setHostActivity(); }
+
+void GameManager::ToastMessage(const std::string& tString) { GetDeviceObject().showToast(tString); }
