@@ -28,6 +28,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/DateTime.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/TextLabel.h"
 #include "game/match/FreeCoinTimerManager.h"
@@ -37,11 +38,6 @@
 #include "game/ui/LanguageScript.h"
 #include "platform/DeviceBridge.h"
 #include "platform/LocalNotifications.h"
-
-#if __has_include("engine/audio/AudioListener.h")
-#include "engine/audio/AudioListener.h"
-#define SKYRAID_HAS_AUDIO_LISTENER 1
-#endif
 
 namespace {
 
@@ -306,13 +302,9 @@ void GameManager::onAppQuit() {
 }
 
 void GameManager::SetAudioListener(bool tOn) {
-#ifdef SKYRAID_HAS_AUDIO_LISTENER
     CachedManager* cached = CachedManager::instance();
     if (!cached) return;
     if (engine::AudioListener* listener = cached->Camera_AudioListener.get()) listener->setEnabled(tOn);
-#else
-    (void)tOn;  // no audio layer in this build: nothing to silence
-#endif
 }
 
 // --- Language ---

@@ -11,12 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "tests/game/match/LaunchFixture.h"
-
-#if __has_include("engine/audio/AudioListener.h")
 #include "engine/audio/AudioListener.h"
-#define SKYRAID_HAS_AUDIO_LISTENER 1
-#endif
+#include "tests/game/match/LaunchFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -189,7 +185,6 @@ TEST_F(SaveDataTest, QuitSavesEverything) {
     EXPECT_EQ(Store().getInt("User_BestKill"), 8);
 }
 
-#ifdef SKYRAID_HAS_AUDIO_LISTENER
 TEST_F(SaveDataTest, TheListenerFollowsTheSoundOptionAcrossTheBackground) {
     for (bool sound : {true, false}) {
         Launch();
@@ -202,7 +197,6 @@ TEST_F(SaveDataTest, TheListenerFollowsTheSoundOptionAcrossTheBackground) {
         EXPECT_EQ(listener.enabled(), sound);
     }
 }
-#endif
 
 TEST_F(SaveDataTest, AStoreFileThatIsNotADatabaseIsMovedAsideAndTheGameStartsFromDefaults) {
     Launch();
