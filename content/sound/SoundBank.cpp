@@ -97,6 +97,16 @@ SoundBank renderSoundBank(unsigned threads) {
     return bank;
 }
 
+SoundBank silentSoundBank() {
+    auto silent = [](const char* name, double seconds) {
+        return std::make_shared<engine::AudioClip>(name, std::vector<float>(framesFor(seconds) * 2));
+    };
+    SoundBank bank;
+    for (const char* name : kEffectNames) bank.effects.push_back(name ? silent(name, 0.5) : nullptr);
+    for (const MusicPiece& piece : musicPieces()) bank.music.push_back(silent(piece.name, piece.loopSeconds()));
+    return bank;
+}
+
 float loudestWindowRms(const engine::AudioClip& clip) {
     const std::vector<float>& s = clip.samples();
     std::vector<float> l(clip.frames()), r(clip.frames());

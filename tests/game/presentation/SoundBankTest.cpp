@@ -80,3 +80,18 @@ TEST_F(SoundBankTest, RenderingIsTheSameOnOneThreadAsOnMany) {
     for (size_t i = 0; i < bank->music.size(); ++i)
         EXPECT_EQ(single.music[i]->samples(), bank->music[i]->samples()) << bank->music[i]->name();
 }
+
+TEST_F(SoundBankTest, TheSilentStandInHasTheSameClipsByName) {
+    sound::SoundBank silent = sound::silentSoundBank();
+    ASSERT_EQ(silent.effects.size(), bank->effects.size());
+    for (size_t i = 0; i < bank->effects.size(); ++i) {
+        ASSERT_EQ(!silent.effects[i], !bank->effects[i]) << i;
+        if (!bank->effects[i]) continue;
+        EXPECT_EQ(silent.effects[i]->name(), bank->effects[i]->name());
+    }
+    ASSERT_EQ(silent.music.size(), bank->music.size());
+    for (size_t i = 0; i < bank->music.size(); ++i) {
+        EXPECT_EQ(silent.music[i]->name(), bank->music[i]->name());
+        EXPECT_EQ(silent.music[i]->frames(), bank->music[i]->frames());
+    }
+}

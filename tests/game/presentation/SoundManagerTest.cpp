@@ -31,6 +31,28 @@ sound::SoundBank smallBank() {
     return bank;
 }
 
+// Every indexed effect operation with the clip its entry plays.
+struct EffectOp {
+    void (*play)(SoundManager&);
+    const char* clip;
+};
+const EffectOp kEffectOps[] = {
+    {[](SoundManager& s) { s.Effect_Button(); }, "Button"},
+    {[](SoundManager& s) { s.Effect_Machin(); }, "Machin"},
+    {[](SoundManager& s) { s.Effect_Attack(); }, "Attack"},
+    {[](SoundManager& s) { s.Effect_Skill_UP(); }, "Skill_UP"},
+    {[](SoundManager& s) { s.Effect_Destroy_EnemyFlight(); }, "Destroy_EnemyFlight"},
+    {[](SoundManager& s) { s.Effect_Flight_UnLock(); }, "Flight_UnLock"},
+    {[](SoundManager& s) { s.Effect_MenuWindow_Pop(); }, "MenuWindow_Pop"},
+    {[](SoundManager& s) { s.Effect_Skill_HPHeal(); }, "Skill_HPHeal"},
+    {[](SoundManager& s) { s.Effect_Skill_Laser(); }, "Skill_Laser"},
+    {[](SoundManager& s) { s.Effect_Skill_Summon(); }, "Skill_Summon"},
+    {[](SoundManager& s) { s.Effect_Skill_Shield(); }, "Skill_Shield"},
+    {[](SoundManager& s) { s.Effect_Skill_Dash(); }, "Skill_Dash"},
+    {[](SoundManager& s) { s.Effect_Skill_Bomb(); }, "Skill_Bomb"},
+    {[](SoundManager& s) { s.Effect_Coin_Get(); }, "Coin_Get"},
+};
+
 struct SoundManagerTest : ::testing::Test {
     SoundManagerTest() {
         scene.service<AudioSystem>().setOutput(&out);
@@ -89,31 +111,11 @@ TEST_F(SoundManagerTest, AnUnknownMusicNameLeavesTheMusicPlaying) {
 }
 
 TEST_F(SoundManagerTest, EachEffectOperationPlaysItsEntry) {
-    struct Case {
-        void (SoundManager::*play)();
-        const char* clip;
-    };
-    const Case cases[] = {
-        {&SoundManager::Effect_Button, "Button"},
-        {&SoundManager::Effect_Machin, "Machin"},
-        {&SoundManager::Effect_Attack, "Attack"},
-        {&SoundManager::Effect_Skill_UP, "Skill_UP"},
-        {&SoundManager::Effect_Destroy_EnemyFlight, "Destroy_EnemyFlight"},
-        {&SoundManager::Effect_Flight_UnLock, "Flight_UnLock"},
-        {&SoundManager::Effect_MenuWindow_Pop, "MenuWindow_Pop"},
-        {&SoundManager::Effect_Skill_HPHeal, "Skill_HPHeal"},
-        {&SoundManager::Effect_Skill_Laser, "Skill_Laser"},
-        {&SoundManager::Effect_Skill_Summon, "Skill_Summon"},
-        {&SoundManager::Effect_Skill_Shield, "Skill_Shield"},
-        {&SoundManager::Effect_Skill_Dash, "Skill_Dash"},
-        {&SoundManager::Effect_Skill_Bomb, "Skill_Bomb"},
-        {&SoundManager::Effect_Coin_Get, "Coin_Get"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.clip);
+    for (const EffectOp& op : kEffectOps) {
+        SCOPED_TRACE(op.clip);
         out.clearEvents();
-        (manager->*c.play)();
-        EXPECT_EQ(played(Kind::PlayEffect), std::vector<std::string>{c.clip});
+        op.play(*manager);
+        EXPECT_EQ(played(Kind::PlayEffect), std::vector<std::string>{op.clip});
     }
     EXPECT_EQ(manager->mEffectList.size(), 15u);
     EXPECT_FALSE(manager->mEffectList[4]);  // never played, never set
@@ -121,14 +123,7 @@ TEST_F(SoundManagerTest, EachEffectOperationPlaysItsEntry) {
 
 TEST_F(SoundManagerTest, AShortEffectListPlaysWhatItHasAndKeepsTheRestSilent) {
     manager->mEffectList.resize(3);
-    for (auto op : {&SoundManager::Effect_Button, &SoundManager::Effect_Machin, &SoundManager::Effect_Attack,
-                    &SoundManager::Effect_Skill_UP, &SoundManager::Effect_Destroy_EnemyFlight,
-                    &SoundManager::Effect_Flight_UnLock, &SoundManager::Effect_MenuWindow_Pop,
-                    &SoundManager::Effect_Skill_HPHeal, &SoundManager::Effect_Skill_Laser,
-                    &SoundManager::Effect_Skill_Summon, &SoundManager::Effect_Skill_Shield,
-                    &SoundManager::Effect_Skill_Dash, &SoundManager::Effect_Skill_Bomb,
-                    &SoundManager::Effect_Coin_Get})
-        (manager->*op)();
+    for (const EffectOp& op : kEffectOps) op.play(*manager);
     EXPECT_EQ(played(Kind::PlayEffect), (std::vector<std::string>{"Button", "Machin", "Attack"}));
     out.clearEvents();
     manager->mEffectList.clear();
