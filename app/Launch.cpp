@@ -8,6 +8,7 @@
 
 #include "app/ArenaReport.h"
 #include "app/DemoScene.h"
+#include "content/art/ArtContactSheet.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessBackend.h"
@@ -53,6 +54,7 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string
 }  // namespace
 
 int launch(const Options& options) {
+    if (!options.sheet.empty()) return WriteArtContactSheet(options.sheet, options.sheetFilter, options.sheetScale);
     engine::Application::headless = options.headless;
     prepareDataFolder(options);
     GameManager::OpenSaveStore(engine::Application::dataPath);

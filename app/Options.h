@@ -19,6 +19,9 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;           // PNG of the last frame, written before quitting
     bool arenaReport = false;         // run the arena without a player and print what came of it
+    std::string sheet;                // PNG contact sheet of the game's art; nothing else runs
+    std::string sheetFilter;          // only the sprites whose name starts with one of these (comma-separated)
+    int sheetScale = 1;
 };
 
 // Fills `out` from the command line. Returns -1 to go on, or the exit code to stop with

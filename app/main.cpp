@@ -29,6 +29,14 @@ int parseOptions(int argc, char** argv, Options& out) {
                     ->type_name("FILE");
     auto* report = cli.add_flag("--arena-report", out.arenaReport,
                                 "run the arena without a player for --seconds and print its figures (headless)");
+    cli.add_option("--sheet", out.sheet, "draw the game's art, write it as one PNG contact sheet and stop")
+        ->type_name("FILE");
+    cli.add_option("--sheet-filter", out.sheetFilter,
+                   "with --sheet: only sprites whose name starts with one of the comma-separated PREFIXES")
+        ->type_name("PREFIXES");
+    cli.add_option("--sheet-scale", out.sheetScale, "with --sheet: enlarge every sprite N times (1..8)")
+        ->check(CLI::Range(1, 8))
+        ->type_name("N");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

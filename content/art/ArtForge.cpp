@@ -1,0 +1,118 @@
+#include "content/art/ArtForge.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "content/art/ArtGroups.h"
+#include "engine/render/Atlas.h"
+#include "game/ui/CachedManager.h"
+
+namespace {
+
+using Job = void (*)(art::Sheet&);
+
+template <int Type>
+void FighterJob(art::Sheet& s) {
+    art::DrawFighters(s, Type);
+}
+
+// Heaviest first, so the last job to start is a short one. The order of the pictures is the
+// order of this table, whichever thread drew them.
+constexpr Job kJobs[] = {
+    &FighterJob<0>,         &FighterJob<1>,      &FighterJob<2>,    &FighterJob<3>,
+    &FighterJob<4>,         &FighterJob<5>,      &art::DrawCombatEffects, &art::DrawBackground,
+    &art::DrawUiFrames,     &art::DrawBranding,  &art::DrawUiEffects,     &art::DrawBadgesAndSkills,
+    &art::DrawIcons,        &art::DrawScoreObjects, &art::DrawCoins,      &art::DrawProjectiles,
+    &art::DrawWingmen,
+};
+constexpr int kJobCount = int(std::size(kJobs));
+
+// Every atlas page is this wide; the forge's pictures fill about two of them.
+constexpr int kPageSize = 2048;
+
+int ThreadCount(int tThreads) {
+    if (tThreads > 0) return std::min(tThreads, kJobCount);
+    unsigned cores = std::thread::hardware_concurrency();
+    return int(std::clamp(cores, 1u, 4u));
+}
+
+}  // namespace
+
+ArtPictures DrawArtPictures(int tThreads) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<art::Sheet> sheets(kJobCount);
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < kJobCount; i = next++) kJobs[i](sheets[size_t(i)]);
+    };
+    const int threads = ThreadCount(tThreads);
+    std::vector<std::thread> helpers;
+    helpers.reserve(size_t(threads - 1));
+    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+
+    ArtPictures out;
+    for (art::Sheet& s : sheets)
+        for (ArtPicture& p : s.pictures()) out.pictures.push_back(std::move(p));
+    out.drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return out;
+}
+
+bool UploadArtPictures(ArtPictures tPictures, engine::Renderer& tRenderer, SpriteBook& tBook, std::string& tError) {
+    engine::Atlas atlas(kPageSize, 2);
+    std::vector<std::pair<std::string, engine::SliceBorder>> borders;
+    borders.reserve(tPictures.pictures.size());
+    for (ArtPicture& p : tPictures.pictures) {
+        borders.emplace_back(p.name, p.border);
+        atlas.add(std::move(p.name), std::move(p.image), p.pivot, p.pixelsPerUnit);
+    }
+    if (!atlas.build(tRenderer, tError)) {
+        tError = "art: " + tError;
+        return false;
+    }
+    tBook.clear();
+    for (auto& [name, border] : borders) {
+        engine::Sprite s = atlas.sprite(name);
+        tBook.add(std::move(name), s, border);
+    }
+    return true;
+}
+
+bool BuildSpriteBook(engine::Renderer& tRenderer, SpriteBook& tBook, std::string& tError) {
+    return UploadArtPictures(DrawArtPictures(), tRenderer, tBook, tError);
+}
+
+void FillCachedSpriteTables(const SpriteBook& tBook, CachedManager& tCached) {
+    for (int type = 0; type < 6; ++type) {
+        for (int grade = 0; grade < 4; ++grade) {
+            tCached.mUserFlight_Sprite[size_t(type * 4 + grade)] = tBook.sprite(FlightSpriteName(true, type, grade));
+            tCached.mAIFlight_Sprite[size_t(type * 4 + grade)] = tBook.sprite(FlightSpriteName(false, type, grade));
+        }
+        tCached.mUserSkill_Sprite[size_t(type)] = tBook.sprite(SkillSpriteName(type, true));
+        tCached.mUserSkill_UnActive_Sprite[size_t(type)] = tBook.sprite(SkillSpriteName(type, false));
+    }
+    tCached.mUserBullet_Sprite[0] = tBook.sprite("bullet/ally");
+    tCached.mAIBullet_Sprite[0] = tBook.sprite("bullet/enemy");
+    for (int grade = 0; grade < 4; ++grade) tCached.mFlightGrade_Sprite[size_t(grade)] = tBook.sprite(FrameSpriteName("badge", grade));
+    for (int kind = 0; kind < 5; ++kind) tCached.mScoreObject_Sprite[size_t(kind)] = tBook.sprite(FrameSpriteName("score", kind));
+    tCached.mFlight_RankIcon[0] = tBook.sprite("icon/crown");
+    tCached.mFlight_RankIcon[1] = tBook.sprite("icon/skull");
+}
+
+std::string FlightSpriteName(bool tIsUser, int tType, int tGrade) {
+    return std::string(tIsUser ? "flight/user/" : "flight/ai/") + std::to_string(tType) + "/" + std::to_string(tGrade);
+}
+
+std::string SkillSpriteName(int tType, bool tIsReady) {
+    return "skill/" + std::to_string(tType) + (tIsReady ? "/ready" : "/wait");
+}
+
+std::string FrameSpriteName(std::string_view tPrefix, int tFrame) {
+    std::string s(tPrefix);
+    s += '/';
+    s += std::to_string(tFrame);
+    return s;
+}

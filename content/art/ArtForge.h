@@ -1,0 +1,120 @@
+// The art forge: every sprite of the game drawn from vector shapes at start-up and packed into
+// texture atlas pages. Drawing is pure CPU work and may run on a worker thread while the first
+// frames are shown; packing and texture upload then happen on the main thread:
+//
+//   std::future<ArtPictures> art = std::async(std::launch::async, [] { return DrawArtPictures(); });
+//   ...                                   // first frames, a loading cover
+//   SpriteBook book;
+//   if (!UploadArtPictures(art.get(), renderer, book, error)) ...;
+//   FillCachedSpriteTables(book, CachedManager::instance());
+//
+// or, when nothing needs to be shown meanwhile, BuildSpriteBook(renderer, book, error).
+//
+// Sprite names (types 0..5: heal, laser, wingmen, shield, dash, bomb; grades 0..3). Sizes are in
+// world units for world sprites (pixel size / pixels per unit) and in canvas units for UI ones;
+// every world sprite has its pivot at its centre, and everything that flies points its nose up
+// (+y) in the image, so a rotation of 0 flies toward +y.
+//
+//   World (pixels per unit as given):
+//   flight/user/<type>/<grade>   the player's fighters: olive and sky blue, blue-white-red roundels  4 x 4
+//   flight/ai/<type>/<grade>     the rivals' fighters: grey and red, red diamonds                    4 x 4
+//       grade 0 plain; 1 coloured nose and tail band; 2 wing stripes, coloured tips, gun barrels;
+//       3 the ace: dark scheme, checkered nose, gold or red-orange edges, a sky-blue or red glow
+//   flight/shadow/<type>         the type's silhouette as a soft shadow, drawn offset under it      4 x 4
+//   wingman/user, wingman/ai     the small escort fighters of the wingmen skill                      2.4 x 2.4
+//   score/<kind>                 kind 0..4: triangle, square, pentagon, hexagon, circle; at scale 1  2.56 x 2.56
+//   coin/<frame>                 8 frames of a spinning coin, frame 0 face on                        0.8 x 0.8
+//   bullet/ally, bullet/enemy    the player side's and everyone else's bullets                      0.4 x 0.6
+//   laser/body                   the laser beam's bolt (the beam is scaled 4.5 to 6.75 in play)     0.42 x 1
+//   laser/<frame>                6 frames of the bolt's crackle, drawn over the body                 0.42 x 1
+//   fx/explosion/<frame>         8 frames: a fighter or score object destroyed                       4 x 4
+//   fx/hit/<frame>               4 frames: a bullet striking                                        1 x 1
+//   fx/heal/<frame>              8 frames: the heal skill around the fighter                         4.8 x 4.8
+//   fx/laser_charge/<frame>      8 frames: the laser charging at the nose (0.8 s at 0.1 s a frame)   3.2 x 3.2
+//   fx/shield, fx/shield_hit     the shield bubble and its hit flash                                5.6 x 5.6
+//   fx/dash/<frame>              4 frames: dash streaks trailing below the centre                   4.8 x 6.4
+//   fx/bomb/<frame>              8 frames: the bomb's blast ring                                    8 x 8
+//   bg/sea                       a seamless sea tile                                                32 x 32
+//   bg/wave/<n>                  3 wave crests to scatter over the sea                             3 x 1
+//   bg/cloud/<n>                 4 clouds to drift above everything                                 16 x 10
+//   bg/border                    a seamless hazard-stripe tile for the arena's edge                 4 x 4
+//
+//   UI (size in pixels = canvas units; "sliced" ones carry a nine-slice border, see SpriteBook):
+//   fx/upgrade/<frame>           8 frames: the grade-up burst                                      256
+//   fx/coin_get/<frame>          8 frames: coins gained                                            192
+//   badge/<grade>                the grade badges: bronze, silver, gold, platinum                  96
+//   icon/crown, icon/skull       rank marks: the leader, the player's destroyer                     64
+//   skill/<type>/ready|wait      the skill button's icon, ready and recharging                      160
+//   joystick/base, joystick/knob                                                                    256, 128
+//   ui/button/orange|blue|green|red|grey   sliced buttons                                        240 x 96
+//   ui/button/round, ui/button/close, ui/button/left, ui/button/right                             128, 72, 96, 96
+//   ui/panel/window|dark|header|slot       sliced panels                                          256, 128, 256 x 80, 96
+//   ui/bar/frame (sliced), ui/bar/hp, ui/bar/hp_lerp, ui/bar/enemy, ui/bar/exp, ui/bar/stat,
+//   ui/bar/timer                 gauge frame and fills (fills stretch: colour varies only across)   128 x 32
+//   ui/cooldown                  the dark sweep over a recharging skill button                     160
+//   ui/check/on, ui/check/off, ui/lock, ui/logo, ui/title, ui/housead/<0..2>
+//   icon/<name>                  coin lock video sound_on sound_off minimap control_left
+//                                control_right gear share trophy leaderboard help star exit back
+//                                plus home games store review arrow new                             64
+//   icon/stat/<0..7>             the eight upgradable stats in skill order                          64
+//   minimap/frame (sliced), minimap/player, minimap/cursor                                           128, 24, 16
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/art/SpriteBook.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/ui/Image.h"
+
+class CachedManager;
+
+// One drawn picture, ready to pack.
+struct ArtPicture {
+    std::string name;
+    engine::RgbaImage image;
+    engine::Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    engine::SliceBorder border;
+};
+
+struct ArtPictures {
+    std::vector<ArtPicture> pictures;  // always in the same order, whatever the thread count
+    double drawMilliseconds = 0;       // wall time the drawing took
+};
+
+// Draws every sprite. Touches no renderer, scene or global state: safe on a worker thread.
+// tThreads 0 uses the machine's cores (at most 4); 1 draws on the calling thread only.
+ArtPictures DrawArtPictures(int tThreads = 0);
+
+// Packs the pictures into atlas pages, uploads them (main thread) and fills tBook. False with
+// tError set when a picture does not fit a page or the renderer refused a texture.
+bool UploadArtPictures(ArtPictures tPictures, engine::Renderer& tRenderer, SpriteBook& tBook, std::string& tError);
+
+// Both steps on the calling thread.
+bool BuildSpriteBook(engine::Renderer& tRenderer, SpriteBook& tBook, std::string& tError);
+
+// Copies the sprite tables the game reads into the scene registry: fighters by type x 4 + grade,
+// bullets, skill icons, grade badges, score objects and the two rank marks.
+void FillCachedSpriteTables(const SpriteBook& tBook, CachedManager& tCached);
+
+// Names, built the same way everywhere.
+std::string FlightSpriteName(bool tIsUser, int tType, int tGrade);
+std::string SkillSpriteName(int tType, bool tIsReady);
+std::string FrameSpriteName(std::string_view tPrefix, int tFrame);
+
+// Frame counts of the animations above.
+namespace ArtFrames {
+inline constexpr int kCoin = 8;
+inline constexpr int kLaser = 6;
+inline constexpr int kExplosion = 8;
+inline constexpr int kHit = 4;
+inline constexpr int kHeal = 8;
+inline constexpr int kLaserCharge = 8;
+inline constexpr int kDash = 4;
+inline constexpr int kBomb = 8;
+inline constexpr int kUpgrade = 8;
+inline constexpr int kCoinGet = 8;
+}  // namespace ArtFrames

@@ -1,0 +1,34 @@
+// The forge's drawing groups: each draws one subject's pictures into a sheet and shares nothing
+// with the others, so the groups can run on separate threads.
+#pragma once
+
+#include "content/art/ArtKit.h"
+
+namespace art {
+
+// Canvas units of a fighter picture: the airframe is drawn in a 100 x 100 box, nose at +y.
+inline constexpr float kFighterUnits = 100;
+inline constexpr int kFighterPixels = 160;
+inline constexpr float kFighterPixelsPerUnit = 40;
+
+void DrawFighters(Sheet& tSheet, int tType);  // the player's and the rivals' four grades, the shadow
+void DrawWingmen(Sheet& tSheet);
+void DrawScoreObjects(Sheet& tSheet);
+void DrawCoins(Sheet& tSheet);
+void DrawProjectiles(Sheet& tSheet);  // bullets, the laser bolt and its frames
+void DrawCombatEffects(Sheet& tSheet);  // explosion, hit, heal, laser charge, shield, dash, bomb
+void DrawUiEffects(Sheet& tSheet);      // grade-up and coin bursts
+void DrawBadgesAndSkills(Sheet& tSheet);
+void DrawIcons(Sheet& tSheet);
+void DrawUiFrames(Sheet& tSheet);  // buttons, panels, bars, joystick, checks, mini-map
+void DrawBranding(Sheet& tSheet);  // logo, title emblem, house advertisement cards
+void DrawBackground(Sheet& tSheet);
+
+// A plane seen from above, nose up, about 80 x 80 units at scale 1, for pictograms.
+Poly IconPlane(Vec2 tAt, float tScale);
+
+// A gold coin turned `turn` degrees about its upright axis (0: face on), shared by the coin,
+// its icon and the coin-gain burst.
+void PaintCoin(engine::VectorCanvas& c, Vec2 tCenter, float tRadius, float tTurn);
+
+}  // namespace art

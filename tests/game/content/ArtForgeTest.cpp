@@ -1,0 +1,195 @@
+// The art forge: every sprite the game looks up exists and shows something, the 48 fighters are
+// told apart, the two sides' liveries differ in colour, and drawing is deterministic whatever
+// the thread count.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "content/art/ArtForge.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/CachedManager.h"
+
+namespace {
+
+class ArtForgeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { art_ = new ArtPictures(DrawArtPictures()); }
+    static void TearDownTestSuite() {
+        delete art_;
+        art_ = nullptr;
+    }
+
+    static const ArtPicture* find(const std::string& name) {
+        for (const ArtPicture& p : art_->pictures)
+            if (p.name == name) return &p;
+        return nullptr;
+    }
+
+    static inline ArtPictures* art_ = nullptr;
+};
+
+bool HasVisiblePixel(const engine::RgbaImage& image) {
+    for (uint32_t px : image.pixels)
+        if (engine::RgbaImage::alphaOf(px) > 16) return true;
+    return false;
+}
+
+uint64_t PixelHash(const engine::RgbaImage& image) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t px : image.pixels) h = (h ^ px) * 1099511628211ull;
+    return h;
+}
+
+// The hue (degrees) of most of the coloured area: a histogram of 10-degree bins over the opaque
+// pixels that have any colour at all, so grey metal counts for nothing.
+float DominantHue(const engine::RgbaImage& image) {
+    std::array<float, 36> bins{};
+    for (uint32_t px : image.pixels) {
+        float a = float(px & 0xff) / 255, r = float(px >> 24) / 255, g = float((px >> 16) & 0xff) / 255,
+              b = float((px >> 8) & 0xff) / 255;
+        float hi = std::max({r, g, b}), lo = std::min({r, g, b}), chroma = hi - lo;
+        if (chroma < 0.08f || a < 0.5f) continue;
+        float hue = hi == r ? std::fmod((g - b) / chroma + 6, 6.0f) : hi == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+        bins[size_t(hue * 6) % 36] += 1;
+    }
+    return float(std::max_element(bins.begin(), bins.end()) - bins.begin()) * 10 + 5;
+}
+
+float HueDistance(float a, float b) {  // degrees round the colour wheel
+    float d = std::fmod(std::abs(a - b), 360.0f);
+    return std::min(d, 360 - d);
+}
+
+// Every name the templates, the scene builder and the windows look up.
+std::vector<std::string> NamesTheGameNeeds() {
+    std::vector<std::string> names;
+    for (int type = 0; type < 6; ++type) {
+        for (int grade = 0; grade < 4; ++grade) {
+            names.push_back(FlightSpriteName(true, type, grade));
+            names.push_back(FlightSpriteName(false, type, grade));
+        }
+        names.push_back(SkillSpriteName(type, true));
+        names.push_back(SkillSpriteName(type, false));
+        names.push_back(FrameSpriteName("flight/shadow", type));
+    }
+    const std::pair<const char*, int> sequences[] = {
+        {"coin", ArtFrames::kCoin},           {"laser", ArtFrames::kLaser},     {"fx/explosion", ArtFrames::kExplosion},
+        {"fx/hit", ArtFrames::kHit},          {"fx/heal", ArtFrames::kHeal},    {"fx/laser_charge", ArtFrames::kLaserCharge},
+        {"fx/dash", ArtFrames::kDash},        {"fx/bomb", ArtFrames::kBomb},    {"fx/upgrade", ArtFrames::kUpgrade},
+        {"fx/coin_get", ArtFrames::kCoinGet}, {"score", 5},                     {"badge", 4},
+        {"icon/stat", 8},                     {"bg/wave", 3},                   {"bg/cloud", 4},
+        {"ui/housead", 3},
+    };
+    for (const auto& [prefix, count] : sequences)
+        for (int i = 0; i < count; ++i) names.push_back(FrameSpriteName(prefix, i));
+    for (const char* name :
+         {"wingman/user", "wingman/ai", "bullet/ally", "bullet/enemy", "laser/body", "fx/shield", "fx/shield_hit",
+          "icon/crown", "icon/skull", "icon/coin", "icon/lock", "icon/video", "icon/sound_on", "icon/sound_off",
+          "icon/minimap", "icon/control_left", "icon/control_right", "icon/gear", "icon/share", "icon/trophy",
+          "icon/leaderboard", "icon/help", "icon/star", "icon/exit", "icon/back", "icon/plus", "icon/home", "icon/games",
+          "icon/store", "icon/review", "icon/arrow", "icon/new", "joystick/base", "joystick/knob", "ui/button/orange",
+          "ui/button/blue", "ui/button/green", "ui/button/red", "ui/button/grey", "ui/button/round", "ui/button/close",
+          "ui/button/left", "ui/button/right", "ui/panel/window", "ui/panel/dark", "ui/panel/header", "ui/panel/slot",
+          "ui/bar/frame", "ui/bar/hp", "ui/bar/hp_lerp", "ui/bar/enemy", "ui/bar/exp", "ui/bar/stat", "ui/bar/timer",
+          "ui/cooldown", "ui/check/on", "ui/check/off", "ui/lock", "ui/logo", "ui/title", "minimap/frame",
+          "minimap/player", "minimap/cursor", "bg/sea", "bg/border"})
+        names.push_back(name);
+    return names;
+}
+
+TEST_F(ArtForgeTest, EveryNeededSpriteIsDrawnAndVisible) {
+    for (const std::string& name : NamesTheGameNeeds()) {
+        const ArtPicture* p = find(name);
+        ASSERT_NE(p, nullptr) << name << " is not drawn";
+        EXPECT_FALSE(p->image.empty()) << name;
+        EXPECT_TRUE(HasVisiblePixel(p->image)) << name << " has no visible pixel";
+    }
+}
+
+TEST_F(ArtForgeTest, NamesAreUniqueAndSliceBordersFitTheirPicture) {
+    std::set<std::string> seen;
+    for (const ArtPicture& p : art_->pictures) {
+        EXPECT_TRUE(seen.insert(p.name).second) << p.name << " drawn twice";
+        if (p.border.empty()) continue;
+        EXPECT_LT(p.border.left + p.border.right, float(p.image.width)) << p.name;
+        EXPECT_LT(p.border.bottom + p.border.top, float(p.image.height)) << p.name;
+    }
+}
+
+TEST_F(ArtForgeTest, EveryFighterPictureIsDistinct) {
+    std::map<uint64_t, std::string> byHash;
+    for (bool user : {true, false}) {
+        for (int type = 0; type < 6; ++type) {
+            for (int grade = 0; grade < 4; ++grade) {
+                const std::string name = FlightSpriteName(user, type, grade);
+                const ArtPicture* p = find(name);
+                ASSERT_NE(p, nullptr) << name;
+                auto [it, fresh] = byHash.emplace(PixelHash(p->image), name);
+                EXPECT_TRUE(fresh) << name << " looks exactly like " << it->second;
+            }
+        }
+    }
+}
+
+// The player flies olive and sky blue, the rivals grey and red: told apart at a glance.
+TEST_F(ArtForgeTest, PlayerLiveryIsGreenOrBlueAndRivalsAreRed) {
+    for (int type = 0; type < 6; ++type) {
+        for (int grade = 0; grade < 4; ++grade) {
+            float user = DominantHue(find(FlightSpriteName(true, type, grade))->image);
+            float rival = DominantHue(find(FlightSpriteName(false, type, grade))->image);
+            EXPECT_TRUE(user >= 60 && user <= 240) << "type " << type << " grade " << grade << ": player hue " << user;
+            EXPECT_LE(HueDistance(rival, 0), 30.0f) << "type " << type << " grade " << grade << ": rival hue " << rival;
+        }
+    }
+}
+
+TEST_F(ArtForgeTest, DrawingIsTheSameOnOneThreadAsOnMany) {
+    const ArtPictures single = DrawArtPictures(1);
+    ASSERT_EQ(single.pictures.size(), art_->pictures.size());
+    for (size_t i = 0; i < single.pictures.size(); ++i) {
+        const ArtPicture &a = single.pictures[i], &b = art_->pictures[i];
+        ASSERT_EQ(a.name, b.name);
+        EXPECT_EQ(a.image.pixels, b.image.pixels) << a.name;
+        EXPECT_EQ(a.pivot, b.pivot) << a.name;
+        EXPECT_EQ(a.pixelsPerUnit, b.pixelsPerUnit) << a.name;
+    }
+}
+
+TEST_F(ArtForgeTest, UploadFillsTheBookAndTheSceneTables) {
+    engine::NullRenderer renderer;
+    SpriteBook book;
+    std::string error;
+    ASSERT_TRUE(UploadArtPictures(*art_, renderer, book, error)) << error;
+    for (const std::string& name : NamesTheGameNeeds()) EXPECT_TRUE(book.sprite(name).valid()) << name;
+    EXPECT_FALSE(book.sprite("no/such/sprite").valid());
+    EXPECT_EQ(book.frames("fx/explosion").size(), size_t(ArtFrames::kExplosion));
+    EXPECT_FALSE(book.border("ui/panel/window").empty());
+    EXPECT_TRUE(book.border("icon/crown").empty());
+
+    engine::Scene scene;
+    CachedManager& cached = scene.createObject("Managers").addComponent<CachedManager>();
+    FillCachedSpriteTables(book, cached);
+    auto same = [](const engine::Sprite& a, const engine::Sprite& b) { return a.texture == b.texture && a.uv == b.uv; };
+    for (int type = 0; type < 6; ++type) {
+        for (int grade = 0; grade < 4; ++grade) {
+            const size_t index = size_t(type * 4 + grade);
+            EXPECT_TRUE(same(cached.mUserFlight_Sprite[index], book.sprite(FlightSpriteName(true, type, grade)))) << index;
+            EXPECT_TRUE(same(cached.mAIFlight_Sprite[index], book.sprite(FlightSpriteName(false, type, grade)))) << index;
+        }
+        EXPECT_TRUE(same(cached.mUserSkill_Sprite[size_t(type)], book.sprite(SkillSpriteName(type, true))));
+        EXPECT_TRUE(same(cached.mUserSkill_UnActive_Sprite[size_t(type)], book.sprite(SkillSpriteName(type, false))));
+    }
+    EXPECT_TRUE(same(cached.mFlight_RankIcon[0], book.sprite("icon/crown")));
+    EXPECT_TRUE(same(cached.mFlight_RankIcon[1], book.sprite("icon/skull")));
+    for (const engine::Sprite& s : cached.mFlightGrade_Sprite) EXPECT_TRUE(s.valid());
+    for (const engine::Sprite& s : cached.mScoreObject_Sprite) EXPECT_TRUE(s.valid());
+    EXPECT_TRUE(cached.mUserBullet_Sprite[0].valid());
+    EXPECT_TRUE(cached.mAIBullet_Sprite[0].valid());
+}
+
+}  // namespace
