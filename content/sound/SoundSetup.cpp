@@ -63,8 +63,4 @@ SoundManager& createSoundManager(engine::Scene& scene, const SoundBank& bank, en
     return manager;
 }
 
-void addAudioTemplates(engine::TemplateLibrary& library) {
-    library.add(kAudioObjectTemplate, [](engine::SceneObject& root) { root.addComponent<engine::AudioSource>(); });
-}
-
 }  // namespace sound

@@ -86,15 +86,9 @@ void SoundManager::PlayEffectSound(std::string_view tEffectName) {
     });
 }
 
-float SoundManager::EffectVolume() {
-    if (!mSettingsStore) return mEffectVolumeFallback;
-    return mSettingsStore->getFloat(kEffectVolumeKey, 1.0f);
-}
+float SoundManager::EffectVolume() { return GameManager::SaveStore().getFloat(kEffectVolumeKey, 1.0f); }
 
-void SoundManager::EffectVolume(float value) {
-    mEffectVolumeFallback = value;
-    if (mSettingsStore) mSettingsStore->setFloat(kEffectVolumeKey, value);
-}
+void SoundManager::EffectVolume(float value) { GameManager::SaveStore().setFloat(kEffectVolumeKey, value); }
 
 void SoundManager::PlayIndexed(size_t index) {
     if (mEffectList.empty() || index >= mEffectList.size()) return;

@@ -14,10 +14,6 @@
 #include "engine/audio/EffectPlayer.h"
 #include "game/core/Singleton.h"
 
-namespace engine {
-class KeyValueStore;
-}
-
 class SoundManager : public Singleton<SoundManager> {
 public:
     using ClipList = std::vector<engine::AudioClipPtr>;
@@ -34,7 +30,7 @@ public:
     static void BGM_Title();  // the menu music, looped
     static void BGM_Game();   // the match music, looped
 
-    // Volume of the by-name effects, kept in the store under "EffectVolume" (1 when absent).
+    // Volume of the by-name effects, kept in the saved state under "EffectVolume" (1 when absent).
     static float EffectVolume();
     static void EffectVolume(float value);
 
@@ -72,10 +68,6 @@ public:
     // The music source: the one on this object, fetched (or added) on first use.
     engine::AudioSource* BGMAudioSource();
 
-    // The store the effect volume is kept in; set by whoever opens the player's saved data.
-    // Without one the value lives only as long as the run.
-    static inline engine::KeyValueStore* mSettingsStore = nullptr;
-
     // A by-name effect's source goes back to the pool after the clip's length scaled by the
     // game speed, and never sooner than this share of it.
     static constexpr float kMinHoldScale = 0.01f;
@@ -85,5 +77,4 @@ private:
     static void FillMap(const ClipList& list, ClipMap& map, const char* what);
 
     engine::Ref<engine::AudioSource> m_BGMAudioSource;
-    static inline float mEffectVolumeFallback = 1.0f;
 };

@@ -16,6 +16,7 @@ using Kind = NullAudioOutput::Kind;
 namespace {
 
 constexpr float kDt = 1 / 60.f;
+constexpr const char* kAudioObject = "@AudioObject";
 
 AudioClipPtr clip(std::string name, float seconds) {
     size_t frames = static_cast<size_t>(seconds * AudioClip::kSampleRate);
@@ -59,14 +60,14 @@ struct SoundManagerTest : ::testing::Test {
         scene.createObject("Camera").addComponent<AudioListener>();
         scene.createObject("GameManager").addComponent<GameManager>();
         scene.createObject("ObjectPool").addComponent<ObjectPool>();
-        sound::addAudioTemplates(TemplateLibrary::instance());
-        ObjectPool::CreatePool<AudioSource>(TemplateLibrary::instance().find(sound::kAudioObjectTemplate), 1, false);
+        GameManager::UseSaveStore(nullptr);
+        TemplateLibrary::instance().add(kAudioObject, [](SceneObject& root) { root.addComponent<AudioSource>(); });
+        ObjectPool::CreatePool<AudioSource>(TemplateLibrary::instance().find(kAudioObject), 1, false);
         manager = &sound::createSoundManager(scene, smallBank());
     }
     ~SoundManagerTest() override {
         GameManager::mTimeScale = 1;
-        SoundManager::mSettingsStore = nullptr;
-        SoundManager::EffectVolume(1);
+        GameManager::UseSaveStore(nullptr);
         scene.service<AudioSystem>().setOutput(nullptr);
     }
 
@@ -76,7 +77,7 @@ struct SoundManagerTest : ::testing::Test {
             if (e.kind == kind) names.push_back(e.clip);
         return names;
     }
-    size_t audioInUse() { return ObjectPool::instance()->InUseCount(sound::kAudioObjectTemplate); }
+    size_t audioInUse() { return ObjectPool::instance()->InUseCount(kAudioObject); }
 
     NullAudioOutput out;
     Scene scene;
@@ -160,14 +161,12 @@ TEST_F(SoundManagerTest, AnUnknownEffectNamePlaysNothing) {
     EXPECT_EQ(audioInUse(), 0u);
 }
 
-TEST_F(SoundManagerTest, EffectVolumeIsKeptInTheStoreAndPlaysTheByNameEffects) {
-    auto store = KeyValueStore::openInMemory();
-    ASSERT_TRUE(store);
-    SoundManager::mSettingsStore = store.get();
+TEST_F(SoundManagerTest, EffectVolumeIsKeptInTheSavedStateAndPlaysTheByNameEffects) {
+    KeyValueStore& store = GameManager::SaveStore();
     EXPECT_FLOAT_EQ(SoundManager::EffectVolume(), 1.0f);
     SoundManager::EffectVolume(0.4f);
-    EXPECT_FLOAT_EQ(store->getFloat("EffectVolume", -1), 0.4f);
-    store->setFloat("EffectVolume", 0.25f);
+    EXPECT_FLOAT_EQ(store.getFloat("EffectVolume", -1), 0.4f);
+    store.setFloat("EffectVolume", 0.25f);
     SoundManager::PlayEffectSound("Button");
     ASSERT_FALSE(out.events().empty());
     EXPECT_FLOAT_EQ(out.events().back().volume, 0.25f);
