@@ -1,5 +1,6 @@
 // The SDL mixer output on SDL's disk driver, which writes everything it mixed to a file: an
-// effect and a looped piece really reach the mix, and a muted output writes only silence.
+// effect and a looped piece really reach the mix, also on a device of another rate, and a muted
+// output writes only silence.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -45,11 +46,13 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
         const char* what;
         bool music;
         bool muted;
+        int deviceRate;  // clips are converted when the device runs at another rate
     };
     const Case cases[] = {
-        {"effect", false, false},
-        {"music", true, false},
-        {"muted-effect", false, true},
+        {"effect", false, false, 48000},
+        {"music", true, false, 48000},
+        {"muted-effect", false, true, 48000},
+        {"effect-on-44k", false, false, 44100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,7 +62,7 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
         setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
-        ASSERT_EQ(Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 512), 0) << Mix_GetError();
+        ASSERT_EQ(Mix_OpenAudio(c.deviceRate, AUDIO_S16SYS, 2, 512), 0) << Mix_GetError();
         {
             std::string error;
             std::unique_ptr<engine::SdlAudio> out = engine::SdlAudio::create(error);
