@@ -1,5 +1,6 @@
 // The sea under the arena (a seamless tile), wave crests and clouds to scatter over it, and the
 // hazard stripes along the arena's edge.
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/ArtGroups.h"
@@ -20,24 +21,49 @@ float SeaSwell(float x, float y) {
            0.25f * std::sin(k * (4 * x - 2 * y) + 4.0f) + 0.15f * std::sin(k * (5 * x + 6 * y) + 1.3f);
 }
 
-// Bright threads where two ripple fields cross: the sun's caustics seen from high up.
+// Caustics: the bright web where sunlight focuses under ripples. Cellular noise over a grid of
+// cells that wraps at the tile's edge: near a border between two cells (the two nearest
+// feature points almost equally far) the light gathers.
+constexpr int kCells = 7;
+
+Vec2 FeaturePoint(int cx, int cy) {
+    const int wx = (cx % kCells + kCells) % kCells, wy = (cy % kCells + kCells) % kCells;
+    return {float(cx) + 0.15f + 0.7f * Hash01(wx, wy, 21), float(cy) + 0.15f + 0.7f * Hash01(wx, wy, 22)};
+}
+
 float Caustic(float x, float y) {
+    // A gentle warp (periodic over the tile) bends the cell walls into ripples.
     const float k = 2 * engine::kPi / float(kSeaTile);
-    float a = std::abs(std::sin(k * (6 * x + 3 * y) + 1.7f * std::sin(k * (2 * y - x))));
-    float b = std::abs(std::sin(k * (-4 * x + 7 * y) + 1.3f * std::sin(k * (3 * x + y))));
-    float v = 1 - std::min(a, b);
-    return std::pow(v, 10.0f);
+    x += 7 * std::sin(k * (3 * y + x) + 0.4f) + 4 * std::sin(k * 5 * y + 2.2f);
+    y += 7 * std::sin(k * (2 * x - 3 * y) + 1.1f) + 4 * std::sin(k * 6 * x + 0.3f);
+    const float cell = float(kSeaTile) / kCells;
+    const Vec2 p{x / cell, y / cell};
+    const int cx = int(std::floor(p.x)), cy = int(std::floor(p.y));
+    float f1 = 1e9f, f2 = 1e9f;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            float d = (FeaturePoint(cx + dx, cy + dy) - p).length();
+            if (d < f1) {
+                f2 = f1;
+                f1 = d;
+            } else if (d < f2) {
+                f2 = d;
+            }
+        }
+    }
+    float edge = std::clamp(1 - (f2 - f1) * 4.0f, 0.0f, 1.0f);
+    return edge * edge;
 }
 
 engine::RgbaImage DrawSea() {
     engine::RgbaImage img(kSeaTile, kSeaTile);
-    const Color deep = Hex(0x17557f), mid = Hex(0x1e6594), light = Hex(0x2c7cab), glint = Hex(0x6fb8dc);
+    const Color deep = Hex(0x15507a), mid = Hex(0x1c6190), light = Hex(0x2674a3), glint = Hex(0x5fb0d8);
     for (int y = 0; y < kSeaTile; ++y) {
         for (int x = 0; x < kSeaTile; ++x) {
             float s = SeaSwell(float(x), float(y)) * 0.5f + 0.5f;
             Color c = s < 0.5f ? Mix(deep, mid, s * 2) : Mix(mid, light, (s - 0.5f) * 2);
-            c = Mix(c, glint, 0.35f * Caustic(float(x), float(y)));
-            float grain = (Hash01(x, y, 5) - 0.5f) * 0.025f;
+            c = Mix(c, glint, 0.22f * Caustic(float(x), float(y)) * (0.6f + 0.8f * s));
+            float grain = (Hash01(x, y, 5) - 0.5f) * 0.02f;
             c = Color(c.r + grain, c.g + grain, c.b + grain, 1);
             img.at(x, y) = Pack(c);
         }
@@ -70,8 +96,8 @@ engine::RgbaImage DrawCloud(int n) {
     for (auto [at, r] : blobs) SoftDot(c, at + Vec2{6, -8}, r * 1.15f, Color(0.2f, 0.3f, 0.45f, 0.28f));
     for (auto [at, r] : blobs)
         c.fillCircle(at, r, Paint::radial(at + Vec2{-r * 0.3f, r * 0.35f}, r * 1.35f,
-                                          {{0, Color(1, 1, 1, 0.95f)}, {0.55f, Color(0.93f, 0.96f, 1, 0.85f)},
-                                           {0.85f, Color(0.8f, 0.87f, 0.95f, 0.55f)}, {1, Color(0.8f, 0.87f, 0.95f, 0)}}));
+                                          {{0, Color(1, 1, 1, 0.9f)}, {0.55f, Color(0.93f, 0.96f, 1, 0.78f)},
+                                           {0.85f, Color(0.8f, 0.87f, 0.95f, 0.45f)}, {1, Color(0.8f, 0.87f, 0.95f, 0)}}));
     return c.image();
 }
 

@@ -90,11 +90,13 @@ void Tree(VectorCanvas& c, Vec2 at) {
 using GlyphFn = void (*)(VectorCanvas&, Vec2);
 
 void AppTile(VectorCanvas& c, Vec2 at, uint32_t top, uint32_t bottom, GlyphFn glyph) {
-    Poly tile = RoundedRect({at.x - 44, at.y - 44, 88, 88}, 20);
+    Poly tile = RoundedRect({at.x - 37, at.y - 37, 74, 74}, 17);
     Fill(c, Translate(tile, {2, -4}), Color(0, 0, 0, 0.35f));
-    Fill(c, tile, Paint::linear({0, at.y + 44}, {0, at.y - 44}, {{0, Hex(top)}, {1, Hex(bottom)}}));
+    Fill(c, tile, Paint::linear({0, at.y + 37}, {0, at.y - 37}, {{0, Hex(top)}, {1, Hex(bottom)}}));
     Outline(c, tile, 3, Color(1, 1, 1, 0.6f));
-    glyph(c, at);
+    c.pushTransform(engine::Affine2::trs(at, 0, {0.9f, 0.9f}));
+    glyph(c, {0, 0});
+    c.popTransform();
 }
 
 engine::RgbaImage DrawHouseAd(int n) {
@@ -106,8 +108,8 @@ engine::RgbaImage DrawHouseAd(int n) {
     const uint32_t tiles[3][2][2] = {{{0x7fd0ff, 0x2a7fd0}, {0x3a3f6a, 0x14183a}},
                                      {{0xffe07a, 0xf0a02a}, {0xe6f6ff, 0x9ac6e6}},
                                      {{0x6ad07a, 0x2a8a3a}, {0xbfe8ff, 0x5aa0d8}}};
-    AppTile(c, {-40, 0}, tiles[n][0][0], tiles[n][0][1], glyphs[n][0]);
-    AppTile(c, {40, 0}, tiles[n][1][0], tiles[n][1][1], glyphs[n][1]);
+    AppTile(c, {-44, 0}, tiles[n][0][0], tiles[n][0][1], glyphs[n][0]);
+    AppTile(c, {44, 0}, tiles[n][1][0], tiles[n][1][1], glyphs[n][1]);
     return c.image();
 }
 

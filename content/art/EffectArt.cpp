@@ -25,6 +25,11 @@ void Streak(VectorCanvas& c, Vec2 a, Vec2 b, float width, const Paint& paint) {
     Fill(c, {a + side, a - d * width * 0.4f, a - side, b}, paint);
 }
 
+// The same, fading to nothing toward its point.
+void FadingStreak(VectorCanvas& c, Vec2 a, Vec2 b, float width, Color color) {
+    Streak(c, a, b, width, Paint::linear(a, b, {{0, color}, {1, color.withAlpha(0)}}));
+}
+
 // --- Projectiles ------------------------------------------------------------------------------
 
 engine::RgbaImage DrawBullet(Color glow, Color core) {
@@ -205,17 +210,18 @@ engine::RgbaImage DrawDash(float t, int frame) {
     const float a = 1 - 0.5f * t;
     for (float side : {1.0f, -1.0f}) {  // wingtip vapour
         Vec2 from{side * 40, -4};
-        Streak(c, from, from + Vec2{0, -52 - 8 * Hash01(0, side > 0 ? 1 : 2, seed)}, 4, Hex(0xdff6ff, 0.7f * a));
+        FadingStreak(c, from, from + Vec2{0, -56 - 8 * Hash01(0, side > 0 ? 1 : 2, seed)}, 4, Hex(0xdff6ff, 0.8f * a));
     }
     for (int i = 0; i < 9; ++i) {
         float x = (Hash01(i, 1, seed) - 0.5f) * 60;
         float y0 = -20 - 14 * Hash01(i, 2, seed);
         float len = 22 + 34 * Hash01(i, 3, seed);
-        Streak(c, {x, y0}, {x * 1.1f, y0 - len}, 2 + 2 * Hash01(i, 4, seed), Hex(0x9fe2ff, (0.35f + 0.4f * Hash01(i, 5, seed)) * a));
+        FadingStreak(c, {x, y0}, {x * 1.1f, y0 - len}, 2 + 2 * Hash01(i, 4, seed), Hex(0x9fe2ff, (0.45f + 0.4f * Hash01(i, 5, seed)) * a));
     }
-    // Exhaust flame and the afterimage cone behind the tail.
-    Fill(c, MirroredSmooth({{0, -36}, {7, -44}, {5, -58}, {0, -66 - 6 * Hash01(9, 9, seed)}}),
-         Paint::linear({0, -36}, {0, -66}, {{0, Hex(0xffffff, 0.85f * a)}, {0.3f, Hex(0x7fd8ff, 0.7f * a)}, {1, Hex(0x2a7fff, 0)}}));
+    // A slender exhaust flame behind the tail.
+    const float flame = 64 + 5 * Hash01(9, 9, seed);
+    Fill(c, MirroredSmooth({{0, -38}, {3.2f, -42}, {2.6f, -52}, {0, -flame}}),
+         Paint::linear({0, -38}, {0, -flame}, {{0, Hex(0xffffff, 0.9f * a)}, {0.35f, Hex(0x8fdcff, 0.75f * a)}, {1, Hex(0x2a7fff, 0)}}));
     // Bow wave: two arcs ahead of the nose.
     for (int k = 0; k < 2; ++k) {
         std::vector<Vec2> arc;

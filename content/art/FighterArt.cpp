@@ -475,7 +475,9 @@ void PaintBody(VectorCanvas& c, const Body& b, const Livery& l, int grade, uint3
 void PaintWingHalf(VectorCanvas& c, const Poly& wing, const Airframe& a, const Livery& l, int grade, bool right) {
     const float top = MaxY(wing), bottom = MinY(wing), span = MaxX(right ? wing : MirrorX(wing));
     const float sx = right ? 1.0f : -1.0f;
-    Fill(c, wing, SheenAlong({0, top}, {0, bottom}, l.skin));
+    // A lit sliver along the leading edge: the wing in a light tone, then the surface shifted back.
+    Fill(c, wing, Lighter(l.skin, 0.38f));
+    Fill(c, ClipConvex(Translate(wing, {0, -1.1f}), wing), SheenAlong({0, top}, {0, bottom}, l.skin));
     if (grade < 3) Camouflage(c, wing, l.mottle, a.seed + (right ? 0 : 101));
     if (grade >= 2) {  // coloured tips, and two stripes beside the marking where they fit
         const float tip = span * 0.86f, width = span * 0.06f;

@@ -78,13 +78,15 @@ void SkillGlyph(VectorCanvas& c, int type, Color ink, Color face) {
             Fill(c, plus, face);
             break;
         }
-        case 1: {  // laser: a beam leaving a lens
-            Poly beam{{-34, -6}, {34, -3}, {40, 0}, {34, 3}, {-34, 6}};
-            Outline(c, Transform(beam, {}, 45), 6, ink);
-            Fill(c, Transform(beam, {}, 45), face);
-            c.fillCircle(Polar(225, 26), 12, ink);
-            c.fillCircle(Polar(225, 26), 8, face);
-            for (int i = 0; i < 4; ++i) Fill(c, Star(Polar(45, 32) + Polar(90.0f * float(i), 0), 12, 3, 4, 0), face);
+        case 1: {  // laser: a lance of light from an emitter, flaring at its head
+            Poly beam = Transform(Poly{{-30, -10}, {24, -6}, {38, 0}, {24, 6}, {-30, 10}}, {2, 2}, 45);
+            Halo(c, beam, 3, ink);
+            Fill(c, beam, face);
+            c.fillCircle(Polar(225, 28), 13, ink);
+            c.fillCircle(Polar(225, 28), 9, face);
+            c.fillCircle(Polar(225, 28), 4, ink);
+            Fill(c, Star(Polar(45, 32), 22, 5, 4, 0), face);
+            Fill(c, Star(Polar(45, 32), 13, 4, 4, 45), face);
             break;
         }
         case 2:  // wingmen: three planes in formation
