@@ -85,13 +85,22 @@ float ReadSeconds(const char* tKey) {
 
 std::string NowText() { return engine::DateTime::now().toString(); }
 
+// Bytes of the UTF-8 sequence a lead byte starts; 0 for a byte that starts none (a continuation
+// byte, the overlong leads C0 and C1, and leads beyond U+10FFFF).
+size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
 // Appends the code point at text[i] when it is well-formed UTF-8 (shortest form, no surrogate,
 // at most U+10FFFF) and printable; returns the bytes it spans (1 for a byte that starts nothing).
 size_t TakeCodePoint(std::string_view text, size_t i, std::string& out) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                      : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    const size_t length = SequenceLength(lead);
     if (length == 0 || i + length > text.size()) return 1;
     uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t k = 1; k < length; ++k) {
