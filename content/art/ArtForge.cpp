@@ -21,11 +21,11 @@ void FighterJob(art::Sheet& s) {
 // Heaviest first, so the last job to start is a short one. The order of the pictures is the
 // order of this table, whichever thread drew them.
 constexpr Job kJobs[] = {
-    &FighterJob<0>,         &FighterJob<1>,      &FighterJob<2>,    &FighterJob<3>,
-    &FighterJob<4>,         &FighterJob<5>,      &art::DrawCombatEffects, &art::DrawBackground,
-    &art::DrawUiFrames,     &art::DrawBranding,  &art::DrawUiEffects,     &art::DrawBadgesAndSkills,
-    &art::DrawIcons,        &art::DrawScoreObjects, &art::DrawCoins,      &art::DrawProjectiles,
-    &art::DrawWingmen,
+    &art::DrawMotionEffects, &art::DrawBlastEffects, &art::DrawSkillEffects, &art::DrawUiEffects,
+    &art::DrawBranding,      &art::DrawBackground,   &art::DrawBadgesAndSkills, &FighterJob<2>,
+    &FighterJob<0>,          &FighterJob<5>,         &FighterJob<1>,          &FighterJob<3>,
+    &FighterJob<4>,          &art::DrawUiFrames,     &art::DrawIcons,         &art::DrawScoreObjects,
+    &art::DrawCoins,         &art::DrawProjectiles,  &art::DrawWingmen,
 };
 constexpr int kJobCount = int(std::size(kJobs));
 

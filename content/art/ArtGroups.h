@@ -16,7 +16,9 @@ void DrawWingmen(Sheet& tSheet);
 void DrawScoreObjects(Sheet& tSheet);
 void DrawCoins(Sheet& tSheet);
 void DrawProjectiles(Sheet& tSheet);  // bullets, the laser bolt and its frames
-void DrawCombatEffects(Sheet& tSheet);  // explosion, hit, heal, laser charge, shield, dash, bomb
+void DrawBlastEffects(Sheet& tSheet);   // explosion, hit
+void DrawSkillEffects(Sheet& tSheet);   // heal, laser charge, shield
+void DrawMotionEffects(Sheet& tSheet);  // dash, bomb
 void DrawUiEffects(Sheet& tSheet);      // grade-up and coin bursts
 void DrawBadgesAndSkills(Sheet& tSheet);
 void DrawIcons(Sheet& tSheet);

@@ -304,15 +304,21 @@ void DrawProjectiles(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kLaser; ++i) tSheet.add(FrameSpriteName("laser", i), DrawLaserFrame(i), 96);
 }
 
-void DrawCombatEffects(Sheet& tSheet) {
+void DrawBlastEffects(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kExplosion; ++i)
         tSheet.add(FrameSpriteName("fx/explosion", i), DrawExplosion(Progress(i, ArtFrames::kExplosion)), 48);
     for (int i = 0; i < ArtFrames::kHit; ++i) tSheet.add(FrameSpriteName("fx/hit", i), DrawHit(Progress(i, ArtFrames::kHit)), 64);
+}
+
+void DrawSkillEffects(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kHeal; ++i) tSheet.add(FrameSpriteName("fx/heal", i), DrawHeal(Progress(i, ArtFrames::kHeal)), 40);
     for (int i = 0; i < ArtFrames::kLaserCharge; ++i)
         tSheet.add(FrameSpriteName("fx/laser_charge", i), DrawLaserCharge(Progress(i, ArtFrames::kLaserCharge)), 40);
     tSheet.add("fx/shield", DrawShield(false), 40);
     tSheet.add("fx/shield_hit", DrawShield(true), 40);
+}
+
+void DrawMotionEffects(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kDash; ++i) tSheet.add(FrameSpriteName("fx/dash", i), DrawDash(Progress(i, ArtFrames::kDash), i), 40);
     for (int i = 0; i < ArtFrames::kBomb; ++i) tSheet.add(FrameSpriteName("fx/bomb", i), DrawBomb(Progress(i, ArtFrames::kBomb)), 32);
 }

@@ -495,13 +495,12 @@ void PaintWingHalf(VectorCanvas& c, const Poly& wing, const Airframe& a, const L
     PanelBand(c, aileronZone, right ? BandX(span * 0.55f, span * 0.55f + 0.4f) : BandX(-span * 0.55f - 0.4f, -span * 0.55f));
 }
 
-void Guns(VectorCanvas& c, const Airframe& a, const Livery& l) {
+void Guns(VectorCanvas& c, const Airframe& a) {
     for (Vec2 g : a.guns) {
         for (float side : {1.0f, -1.0f}) {
             Vec2 at{g.x * side, g.y};
             c.fillRoundedRect({at.x - 0.55f, at.y - 1, 1.1f, 4.2f}, 0.5f, Hex(0x222427));
             c.fillRoundedRect({at.x - 0.25f, at.y - 0.6f, 0.4f, 3.6f}, 0.2f, Lighter(Hex(0x5a5f66), 0.2f));
-            (void)l;
         }
     }
 }
@@ -532,7 +531,7 @@ void PaintFighter(VectorCanvas& c, const Airframe& a, const Livery& l, int grade
         Vec2 at{i == 0 ? a.marking.x : -a.marking.x, a.marking.y};
         Roundel(c, at, a.markingRadius, l);
     }
-    if (grade >= 2) Guns(c, a, l);
+    if (grade >= 2) Guns(c, a);
     for (const Body& b : a.nacelles) PaintBody(c, b, l, grade, a.seed + 7);
     for (size_t i = 0; i < a.bodies.size(); ++i) PaintBody(c, a.bodies[i], l, grade, a.seed + 13 + uint32_t(i));
     Canopy(c, a.canopyCenter, a.canopyRadii, l);
