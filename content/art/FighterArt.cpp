@@ -26,6 +26,7 @@ struct Body {
     float propRadius = 0;         // 0: no propeller
     int blades = 3;
     bool glazedNose = false;      // a bombardier's glass nose instead of an engine
+    bool radialCowl = false;      // a radial engine: cowl lip in front, cooling gills behind
     bool fin = false;             // carries a vertical fin at its tail
     bool tailBand = false;        // carries the grade band near its tail
     float exhaustY0 = 0, exhaustY1 = 0;  // exhaust stubs along its sides, none when equal
@@ -161,6 +162,7 @@ Airframe Radial() {
                       8.7f, 39.5f, 29, -41);
     f.propRadius = 17;
     f.blades = 4;
+    f.radialCowl = true;
     f.exhaustY0 = 21;
     f.exhaustY1 = 27;
     a.bodies.push_back(f);
@@ -437,6 +439,13 @@ void PaintBody(VectorCanvas& c, const Body& b, const Livery& l, int grade, uint3
                     {{0, Darker(l.trim, 0.35f)}, {0.35f, Lighter(l.trim, 0.25f)}, {1, Darker(l.trim, 0.4f)}}));
     } else {
         FillClipped(c, b.shape, BandY(b.cowlY + 0.2f, b.cowlY + 0.9f), Color(0, 0, 0, 0.3f));
+    }
+    if (b.radialCowl) {
+        FillClipped(c, b.shape, BandY(b.noseY - 3.4f, b.noseY - 2.2f), Color(1, 1, 1, 0.3f));
+        FillClipped(c, b.shape, BandY(b.cowlY - 0.8f, b.cowlY + 0.4f), Color(0, 0, 0, 0.45f));
+        Poly gills = ClipConvex(b.shape, BandY(b.cowlY - 3.6f, b.cowlY - 0.8f));
+        for (float x = -b.halfWidth + 1.2f; x < b.halfWidth; x += 1.7f)
+            FillClipped(c, gills, BandX(b.cx + x, b.cx + x + 0.5f), Color(0, 0, 0, 0.35f));
     }
     // Racing or ace stripe down the spine.
     if (grade >= 2 && b.fin) FillClipped(c, ClipConvex(b.shape, BandY(b.tailY + 4, b.cowlY)), BandX(b.cx - 0.9f, b.cx + 0.9f),
