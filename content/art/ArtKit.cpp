@@ -270,9 +270,7 @@ float Hash01(int x, int y, uint32_t seed) {
     return float(h & 0xffffff) / float(0x1000000);
 }
 
-}  // namespace art
-
-namespace art {
+// --- Blur -----------------------------------------------------------------------------------------
 
 namespace {
 
