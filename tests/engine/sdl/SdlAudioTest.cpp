@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -22,21 +23,35 @@ struct Level {
     int peak = 0;
 };
 
-Level levelOf(const std::string& path) {
+// The loudest 10 ms window decides the level, so silence around the sound (a device thread that
+// starts late or keeps running on a busy machine) does not water it down.
+Level levelOf(const std::string& path, int deviceRate) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Level level;
-    size_t n = bytes.size() / 2;
-    if (n == 0) return level;
-    double sum = 0;
+    const size_t n = bytes.size() / 2;
+    const size_t window = size_t(deviceRate / 100) * 2;  // stereo samples in 10 ms
+    double windowSum = 0;
     for (size_t i = 0; i < n; ++i) {
         int16_t s;
         std::memcpy(&s, &bytes[2 * i], 2);
-        sum += double(s) * s;
+        windowSum += double(s) * s;
         level.peak = std::max(level.peak, std::abs(int(s)));
+        if ((i + 1) % window != 0) continue;
+        level.rms = std::max(level.rms, std::sqrt(windowSum / double(window)) / 32768.0);
+        windowSum = 0;
     }
-    level.rms = std::sqrt(sum / n) / 32768.0;
     return level;
+}
+
+// Waits until the disk driver has written `seconds` of stereo 16-bit sound, or 10 s have gone.
+void waitForMix(const std::string& path, int deviceRate, double seconds) {
+    const auto wanted = std::uintmax_t(seconds * deviceRate) * 4;
+    for (int waited = 0; waited < 10000; waited += 20) {
+        std::error_code ec;
+        if (std::filesystem::file_size(path, ec) >= wanted && !ec) return;
+        SDL_Delay(20);
+    }
 }
 
 }  // namespace
@@ -73,13 +88,13 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
             if (c.music) out->playMusic(handle, true, 1);
             else out->playEffect(handle, {});
             // The disk driver mixes at the pace of a real device: give it the clip and a little.
-            SDL_Delay(static_cast<Uint32>(coin.length() * 1000) + 250);
+            waitForMix(path, c.deviceRate, coin.length() + 0.25);
             if (c.music) out->stopMusic();
         }
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 
-        Level level = levelOf(path);
+        Level level = levelOf(path, c.deviceRate);
         if (c.muted) {
             EXPECT_EQ(level.peak, 0);
         } else {
