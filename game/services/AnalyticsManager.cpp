@@ -1,10 +1,20 @@
 #include "game/services/AnalyticsManager.h"
 
-void AnalyticsManager::CustomEvent(const std::string& /*tCustomEventName*/, const std::string& /*tParameterName*/,
-                                   int32_t /*tParameterValue*/) {
-    // filled in with the analytics service
+#include <map>
+
+#include "engine/app/Application.h"
+
+AnalyticsManager::AnalyticsManager(engine::SceneObject& owner)
+    : Singleton(owner), mAnalytics(engine::Application::dataPath) {}
+
+void AnalyticsManager::onStart() { OnEventString_Progress("AppStart"); }
+
+void AnalyticsManager::CustomEvent(const std::string& tCustomEventName, const std::string& tParameterName,
+                                   int32_t tParameterValue) {
+    const std::map<std::string, int32_t> parameters{{tParameterName, tParameterValue}};
+    mAnalytics.customEvent(tCustomEventName, parameters);
 }
 
-void AnalyticsManager::OnEventString_Progress(const std::string& /*tString*/) {
-    // filled in with the analytics service
+void AnalyticsManager::OnEventString_Progress(const std::string& tString) {
+    mAnalytics.logEvent("progress", "EventName", tString);
 }
