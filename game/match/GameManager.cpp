@@ -1,10 +1,42 @@
 #include "game/match/GameManager.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/app/Application.h"
+#include "engine/app/Random.h"
+#include "engine/ui/TextLabel.h"
+#include "game/combat/CoinObjectManager.h"
+#include "game/combat/Flight_AI.h"
+#include "game/combat/Flight_User.h"
+#include "game/core/ObjectPool.h"
+#include "game/services/AnalyticsCode.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/GameSceneManager.h"
+
+namespace {
+
+// The fighter templates by type 0..5.
+constexpr std::array<const char*, 6> kUserFlightTemplates = {
+    "@FlightUser_Base", "@FlightUser_Lazer", "@FlightUser_Support",
+    "@FlightUser_Shield", "@FlightUser_Dash", "@FlightUser_Boom"};
+constexpr std::array<const char*, 6> kAIFlightTemplates = {
+    "@FlightAI_Base", "@FlightAI_Lazer", "@FlightAI_Support", "@FlightAI_Shield", "@FlightAI_Dash", "@FlightAI_Boom"};
+
+// Everything of the arena hangs under the in-game scene object.
+engine::Ref<engine::Transform> InGameRoot() {
+    GameSceneManager* scenes = GameSceneManager::instance();
+    engine::SceneObject* root = scenes ? scenes->mInGameSceneObject.get() : nullptr;
+    return root ? &root->transform() : nullptr;
+}
+
+}  // namespace
+
 GameManager::GameManager(engine::SceneObject& owner) : Singleton(owner) {
     owner.scene().addFrameBeginHook(&GameManager::UpdateGameDeltaTime);
+    mUserList.reserve(kAIFlightCount + 1);
 }
 
 GameManager::~GameManager() { sceneObject().scene().removeFrameBeginHook(&GameManager::UpdateGameDeltaTime); }
@@ -21,4 +53,109 @@ std::string GameManager::ScoreToString(int32_t tScore) const {
     char text[32];
     std::snprintf(text, sizeof text, "%.15gK", rounded);
     return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void GameManager::onCreate() {
+    engine::Application::targetFrameRate = 60;
+    engine::Application::vSyncCount = 0;
+}
+
+void GameManager::StartUp_AfterWindowInit() { mIsFirstOpen_HouseAD = true; }
+
+// ---------------------------------------------------------------------------------------------
+// The arena's population, once per launch
+
+void GameManager::StartGame() {
+    if (GameManager* gm = instance()) gm->InGame_Spawn();
+}
+
+void GameManager::InGame_Spawn() {
+    startRoutine(AI_SpawnTimer());
+    if (CoinObjectManager* coins = CoinObjectManager::instance()) coins->FirstSpawn_Coin();
+    startRoutine(RankRefresh_Timer());
+}
+
+engine::Routine GameManager::AI_SpawnTimer() {
+    const engine::Ref<engine::Transform> parent = InGameRoot();
+    int32_t i = 0;
+    co_await mSpawnDelay;
+    for (;;) {
+        engine::Random& random = engine::random();
+        const float x = random.range(-kAISpawnRange, kAISpawnRange);
+        const float y = random.range(-kAISpawnRange, kAISpawnRange);
+        const int32_t type = random.range(0, 6);
+        Flight_AI* ai = ObjectPool::Spawn<Flight_AI>(kAIFlightTemplates[static_cast<size_t>(type)], {x, y, 0}, parent.get());
+        if (ai) {
+            ai->InitFlight(type, i);
+            mUserList.emplace_back(ai);
+        }
+        ++i;
+        if (i >= kAIFlightCount) {
+            co_await engine::NextFrame();
+            co_return;
+        }
+        co_await mSpawnDelay;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A match
+
+void GameManager::InitInGame() {
+    // Only the AI fighters are listed now: the last match's fighter was removed when it was left.
+    for (const engine::Ref<FlightObjectControl>& fighter : mUserList)
+        if (FlightObjectControl* f = fighter.get()) f->InitFlight(f->mFlightType_Category, f->mAllyNum - 1);
+    User_InGameSpawn();
+    InitRankRefresh();
+    mContinueCount = 0;
+    SaveData_LastNickName();
+    mActor_UseSpecialCount = 0;
+    if (!mUserGamePlayTimer) mUserGamePlayTimer = startRoutine(GamePlayTimer());
+}
+
+void GameManager::User_InGameSpawn() {
+    const engine::Ref<engine::Transform> parent = InGameRoot();
+    const char* name = kUserFlightTemplates[static_cast<size_t>(mActor_FlightType)];
+    Flight_User* user = ObjectPool::Spawn<Flight_User>(name, {0, 0, 0}, parent.get());
+    if (!user) {
+        engine::logLine(std::string("the player's fighter template ") + name + " is missing");
+        return;
+    }
+    user->mObject_NickName = mUser_NickName;
+    user->InitFlight(mActor_FlightType, 0);
+    mPlayerData = user;
+    mUserList.emplace_back(user);
+}
+
+// The engine's frame time: the play time is real time, whatever the game speed.
+engine::Routine GameManager::GamePlayTimer() {
+    for (;;) {
+        if (const engine::Scene* scene = engine::Scene::current()) mUserGamePlayTime += scene->deltaTime();
+        co_await engine::NextFrame();
+    }
+}
+
+void GameManager::StopUserGamePlayTimer() {
+    if (!mUserGamePlayTimer) return;
+    stopRoutine(mUserGamePlayTimer);
+    if (AnalyticsManager* analytics = AnalyticsManager::instance())
+        analytics->CustomEvent(AnalyticsCode::GameOver, AnalyticsCode::GameOver_PlayTime,
+                               static_cast<int32_t>(mUserGamePlayTime));
+    mUserGamePlayTime = 0;
+    mUserGamePlayTimer.reset();
+}
+
+// The fighter is not handed back to its pool: the next match spawns a fresh one.
+void GameManager::DeleteUser_InGame() {
+    Flight_User* user = mPlayerData.get();
+    assert(user && "a match is left only while the player's fighter exists");
+    if (!user) return;
+    std::erase(mUserList, engine::Ref<FlightObjectControl>(user));
+    engine::SceneObject& object = user->sceneObject();
+    object.setActive(false);
+    object.scene().destroy(object, kUserDestroyDelay);
+    mPlayerData.reset();
 }

@@ -1,5 +1,6 @@
-// The match controller and the game's shared class-wide state. This file holds the clock of the
-// game logic and the score text; the match fields arrive with the match flow.
+// The match controller and the game's shared class-wide state: the clock of the game logic,
+// the arena's population, the start and end of each match, the live ranking, the in-match skill
+// upgrades, the saved player state and the score text.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
 
 class FlightObjectControl;
@@ -29,15 +31,10 @@ public:
     // Game-speed factor; 1 for the whole run.
     static inline float mTimeScale = 1.0f;
     static inline bool mIsPause = false;
-    // True while the in-game scene is current; the mini-map draws only then.
-    static inline bool mIsInGamePlaying = false;
     // The frame's delta time x mTimeScale: what movements, cooldowns, bullets, the camera and
     // the joystick advance by. Fades, timers shown to the player and the FPS use the raw delta.
     static inline float mGameDeltaTime = 0.0f;
 
-    // Every fighter of the arena: the AI fighters in spawn order, then the player's fighter while
-    // a match runs; the ranking keeps it sorted by score, the leader first.
-    static inline std::vector<engine::Ref<FlightObjectControl>> mUserList;
     // The player's fighter during a match; empty before the first match and after one is left.
     static inline engine::Ref<Flight_User> mPlayerData;
     // Special skills used in the current match.
@@ -48,6 +45,89 @@ public:
 
     // Signed in to the games service; achievements are reported only then.
     static inline bool mIsGoogleLogin = false;
+
+    // --- Match controller (GameManager.cpp) ---
+    // Launch: the start-up runs in two steps around the window initialisation, which already
+    // saves options and consumes the house-ad flag (the scene builder orders the three).
+    // Frame rate and vertical sync, then the saved state.
+    void onCreate() override;
+    // The house-ad flag, the audio listener from the sound option, the return reminder.
+    void StartUp_AfterWindowInit();
+
+    // Once per launch, from the scene flow's first-frame handler: populates the arena.
+    static void StartGame();
+    // The 25 AI fighters one per 0.1 s, the first coins, the ranking refresh every 2 s.
+    void InGame_Spawn();
+    engine::Routine AI_SpawnTimer();
+    // On the way into the in-game scene, under the opaque cover: all AI fighters restart as fresh
+    // fighters, the player's fighter is spawned, the ranking shown, the match counters reset.
+    void InitInGame();
+    void User_InGameSpawn();
+    // Adds the raw frame delta time to mUserGamePlayTime every frame; never ends by itself.
+    static engine::Routine GamePlayTimer();
+    // When the result window opens: stops the play-time routine and reports the play time.
+    void StopUserGamePlayTimer();
+    // Leaving a match: the player's fighter leaves the list, hides, and is destroyed 5 s later.
+    void DeleteUser_InGame();
+    // SetUser_NickName (the main menu's nickname) is with the saved state below.
+
+    // True while the in-game scene is current (set by the scene flow); the mini-map needs it.
+    static inline bool mIsInGamePlaying = false;
+    // The fighter type picked in the main menu, 0..5: the next match's player fighter.
+    static inline int32_t mActor_FlightType = 0;
+    // mUser_NickName, the player's nickname, is a saved field (below).
+    // Every fighter of the arena: the AI fighters in spawn order, then the player's fighter while
+    // a match runs. The ranking re-orders it by score, leader first.
+    static inline std::vector<engine::Ref<FlightObjectControl>> mUserList;
+    // Continues bought in the current match.
+    static inline int32_t mContinueCount = 0;
+    // Seconds counted by the play-time routine: a match, and any give-up and menu time before it.
+    static inline float mUserGamePlayTime = 0.0f;
+    static inline engine::RoutineHandle mUserGamePlayTimer;
+    // Armed at start-up; the main menu's house-ad window consumes it.
+    static inline bool mIsFirstOpen_HouseAD = true;
+
+    static constexpr int32_t kAIFlightCount = 25;
+    // AI fighters are first placed within this of the centre, each way.
+    static constexpr float kAISpawnRange = 148.0f;
+    // The player's fighter is destroyed this long after a match is left.
+    static constexpr float kUserDestroyDelay = 5.0f;
+
+    engine::Wait mSpawnDelay{0.1f};
+    engine::Wait mRankRefresh_Delay{2.0f};
+
+    // --- Live ranking (GameManagerRanking.cpp) ---
+    // Waits mRankRefresh_Delay, then RankRefresh, which starts the next one: a refresh every 2 s
+    // for the whole launch, with or without a match.
+    engine::Routine RankRefresh_Timer();
+    // Sorts the fighters by score, marks the leader and the player's destroyer in the arena,
+    // fills the ranking panel, and starts the next refresh routine.
+    void RankRefresh();
+    // At match start: the same without the arena marks and without a new routine.
+    void InitRankRefresh();
+    // Fills row tNum (0..4) of the panel; mIsMyRank: the row shows the player's fighter.
+    void RankSetDisplay(int32_t tNum, bool mIsMyRank);
+    // -1 when tX scores higher than tY, +1 when lower, 0 when equal.
+    static int32_t ScoreCompare(const FlightObjectControl& tX, const FlightObjectControl& tY);
+
+    // Places 1 to 5 after the last refresh, leader first.
+    static inline std::array<engine::Ref<FlightObjectControl>, 5> Rank;
+    // 0-based place of the player's fighter at the last refresh that found it.
+    static inline int32_t mMyRanking = 0;
+    static inline int32_t mRankTopScore = 0;
+
+    // --- In-match skill upgrades (GameManagerSkillUpgrade.cpp) ---
+    // The skill-up panel's buttons: each spends one point on one stat, up to level 7.
+    void SkillUP_Btn_0();  // missile damage
+    void SkillUP_Btn_1();  // body damage
+    void SkillUP_Btn_2();  // maximum HP
+    void SkillUP_Btn_3();  // HP regeneration
+    void SkillUP_Btn_4();  // missile cool time
+    void SkillUP_Btn_5();  // movement speed
+    void SkillUP_Btn_6();  // critical
+    void SkillUP_Btn_7();  // special-skill cool time; also shortens the running cooldown
+    // --- end of match controller ---
+
 
     // --- Saved player state, language, device bridge (GameManagerSaveData.cpp) ---
     // The fields hold the truth while the app runs; the store keeps them between runs. Keys,
@@ -67,9 +147,7 @@ public:
     static inline std::string mExitDataTime;
     static inline float mFreeCoinExtraTimer = 0.0f;
     static inline int32_t mIsReadyFreeCoin = 0;
-    // Ranking values the first launch sets (the ranking owns them).
-    static inline int32_t mMyRanking = 0;
-    static inline int32_t mRankTopScore = 0;
+    // mMyRanking and mRankTopScore, which the first launch sets, are the ranking's (above).
     // Texts in Korean when the device's country is exactly "KR", else English.
     static inline bool mIsKorean = false;
 
@@ -148,4 +226,8 @@ public:
 
 private:
     static void UpdateGameDeltaTime(engine::Scene& scene);
+    // The ranking's shared steps; tMarks: set the arena's leader and destroyer marks.
+    void SortAndShowRanking(bool tMarks);
+    // One upgrade press on stat tStat.
+    void SkillUP(int32_t tStat);
 };

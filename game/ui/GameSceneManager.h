@@ -1,17 +1,48 @@
 // The scene flow: which of the four large scene objects (intro, loading, main menu, in-game
-// world) is shown. The in-game scene object holds the arena, so everything spawned into the
-// arena hangs under it.
+// world) is shown, switched under the full-screen fade cover. The in-game scene object holds the
+// arena, so everything spawned into the arena hangs under it, and it stays active behind the
+// main menu: the AI fighters fly and fight there from launch on.
 #pragma once
 
+#include <cstdint>
+
+#include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
+#include "game/core/Util.h"
 
 class GameSceneManager : public Singleton<GameSceneManager> {
 public:
+    enum class SceneType : int32_t { None = -1, Intro = 0, Loading = 1, Main = 2, InGame = 3, Length = 4 };
+
     using Singleton::Singleton;
+
+    // Switches to tSceneType under the cover: it turns opaque in 0.5 s, the scene objects and
+    // windows switch, it clears in 0.5 s, then tAfterFadeOutAction runs (may be empty). A request
+    // made while another is on its way replaces it.
+    static void ChangeScene(SceneType tSceneType, Util::Action tAfterFadeOutAction);
+    // The launch arrangement: only the intro and the in-game world active, then the arena's
+    // population. The current scene stays None.
+    void ResetObjectActive();
+
+    // First-frame handler: the launch arrangement.
+    void onStart() override { ResetObjectActive(); }
+
+    static inline SceneType mCurrentSceneType = SceneType::None;
 
     // The four scene objects (scene data).
     engine::Ref<engine::SceneObject> mIntroSceneObject;
     engine::Ref<engine::SceneObject> mLoadingSceneObject;
     engine::Ref<engine::SceneObject> mMainSceneObject;
     engine::Ref<engine::SceneObject> mInGameSceneObject;
+
+    // Seconds the cover takes each way (fade speed 2).
+    static constexpr float kCoverFadeSeconds = 0.5f;
+
+private:
+    engine::Routine ChangeSceneRoutine(SceneType tSceneType, Util::Action tAfterFadeOutAction);
+    // The switch made while the cover is opaque; false when tSceneType is already current.
+    bool SwitchTo(SceneType tSceneType);
+    void SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive);
+
+    engine::RoutineHandle mChangeSceneRoutine;
 };

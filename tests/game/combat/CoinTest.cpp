@@ -32,6 +32,7 @@ struct CoinArena : CombatFixture {
         managers.addComponent<ObjectPool>();
         managers.addComponent<GameSceneManager>().mInGameSceneObject = &inGame;
         ObjectPool::CreatePool<CoinObjectControl>(coinTemplate.get(), CoinObjectManager::kCoinCount, false);
+        Frames(1);  // the scene flow's launch arrangement, before any case adds a coin manager
     }
 
     Flight_User& Player() {

@@ -1,0 +1,126 @@
+// The match controller: the arena's population at launch, the start and end of a match, the
+// per-match counters and the play time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/support/MatchArena.h"
+
+namespace {
+
+using MatchTest = MatchArena;
+
+std::vector<int32_t> SortedSides(const std::vector<engine::Ref<FlightObjectControl>>& tList) {
+    std::vector<int32_t> sides;
+    for (const auto& f : tList) sides.push_back(f->mAllyNum);
+    std::sort(sides.begin(), sides.end());
+    return sides;
+}
+
+std::vector<int32_t> OneToTwentyFive() {
+    std::vector<int32_t> sides(25);
+    for (int32_t i = 0; i < 25; ++i) sides[static_cast<size_t>(i)] = i + 1;
+    return sides;
+}
+
+TEST_F(MatchTest, ArenaFillsWithOneAIFighterEveryTenthOfASecondInSpawnOrder) {
+    Frames(1);  // the first frame of the launch
+    Seconds(0.05f);
+    EXPECT_TRUE(GameManager::mUserList.empty());
+    Seconds(1.0f);  // 1.05 s: ten spawned, none re-sorted yet
+    ASSERT_EQ(GameManager::mUserList.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        const auto* ai = dynamic_cast<const Flight_AI*>(GameManager::mUserList[i].get());
+        ASSERT_NE(ai, nullptr);
+        EXPECT_EQ(ai->mAllyNum, static_cast<int32_t>(i) + 1);
+        EXPECT_EQ(ai->mFlight_Level, 1);
+        EXPECT_EQ(ai->sceneObject().name(), kAITemplates[static_cast<size_t>(ai->mFlightType_Category)]);
+        EXPECT_EQ(ai->transform().parent(), &inGame.transform());
+    }
+    Seconds(10.0f);
+    EXPECT_EQ(SortedSides(GameManager::mUserList), OneToTwentyFive());
+    EXPECT_FALSE(GameManager::mPlayerData);
+}
+
+TEST_F(MatchTest, MatchRestartsEveryAIFighterAndAppendsThePlayer) {
+    PopulateArena();
+    std::vector<std::pair<int32_t, int32_t>> typeBySide;
+    for (const auto& f : GameManager::mUserList) {
+        f->mGetTotalExp = 300;
+        f->mFlight_Level = 9;
+        typeBySide.emplace_back(f->mAllyNum, f->mFlightType_Category);
+    }
+
+    Flight_User& user = StartMatch(3, "Red Baron");
+    ASSERT_EQ(GameManager::mUserList.size(), 26u);
+    for (const auto& f : GameManager::mUserList) {
+        if (f == &user) continue;
+        EXPECT_EQ(f->mGetTotalExp, 0);
+        EXPECT_EQ(f->mFlight_Level, 1);
+        EXPECT_NE(std::find(typeBySide.begin(), typeBySide.end(), std::pair(f->mAllyNum, f->mFlightType_Category)),
+                  typeBySide.end());
+    }
+    EXPECT_NE(std::find(GameManager::mUserList.begin(), GameManager::mUserList.end(), &user), GameManager::mUserList.end());
+    EXPECT_EQ(user.mAllyNum, 0);
+    EXPECT_EQ(user.mFlightType_Category, 3);
+    EXPECT_EQ(user.mObject_NickName, "Red Baron");
+    EXPECT_EQ(user.sceneObject().name(), "@FlightUser_Shield");
+    EXPECT_EQ(user.transform().parent(), &inGame.transform());
+
+    gm.DeleteUser_InGame();
+    EXPECT_FALSE(GameManager::mPlayerData);
+    EXPECT_EQ(SortedSides(GameManager::mUserList), OneToTwentyFive());
+    EXPECT_FALSE(user.sceneObject().activeSelf());
+    const engine::Ref<Flight_User> gone = &user;
+    Seconds(4.9f);
+    EXPECT_TRUE(gone);
+    Seconds(0.2f);
+    EXPECT_FALSE(gone);
+
+    // The next match finds the same 25 AI fighters and spawns a fresh player's fighter.
+    Flight_User& next = StartMatch(0);
+    EXPECT_EQ(GameManager::mUserList.size(), 26u);
+    EXPECT_EQ(next.sceneObject().name(), "@FlightUser_Base");
+}
+
+TEST_F(MatchTest, CountersStartEachMatchAtZero) {
+    PopulateArena();
+    StartMatch();
+    GameManager::mContinueCount = 2;
+    GameManager::mActor_UseSpecialCount = 7;
+    gm.DeleteUser_InGame();
+    StartMatch();
+    EXPECT_EQ(GameManager::mContinueCount, 0);
+    EXPECT_EQ(GameManager::mActor_UseSpecialCount, 0);
+}
+
+// Frames are 1/60 s, so a time is exact to within a frame.
+TEST_F(MatchTest, PlayTimeRunsOnThroughAGiveUpUntilAResult) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    PopulateArena();
+    StartMatch();
+    Seconds(10);
+    gm.DeleteUser_InGame();  // given up: the routine keeps counting through the menu
+    Seconds(5);
+    StartMatch();
+    const engine::RoutineHandle first = GameManager::mUserGamePlayTimer;
+    Seconds(3);
+    EXPECT_EQ(GameManager::mUserGamePlayTimer, first);
+    EXPECT_NEAR(GameManager::mUserGamePlayTime, 18.0f, 2 * kFrame);
+
+    gm.StopUserGamePlayTimer();  // the result window
+    EXPECT_EQ(GameManager::mUserGamePlayTime, 0.0f);
+    EXPECT_FALSE(GameManager::mUserGamePlayTimer);
+    Seconds(1);
+    EXPECT_EQ(GameManager::mUserGamePlayTime, 0.0f);
+    gm.StopUserGamePlayTimer();  // none runs: nothing changes
+    EXPECT_FALSE(GameManager::mUserGamePlayTimer);
+
+    gm.DeleteUser_InGame();
+    StartMatch();
+    Seconds(2);
+    EXPECT_NEAR(GameManager::mUserGamePlayTime, 2.0f, 2 * kFrame);
+}
+
+}  // namespace
