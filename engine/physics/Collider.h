@@ -61,6 +61,7 @@ private:
     ObjectId body_{};
     uint32_t enableSerial_ = 0;
     uint32_t worldIndex_ = 0;  // position in the world's collider list
+    uint64_t worldKey_ = 0;    // identity in its world: creation order, never reused
 };
 
 // A circle; its radius grows with the larger of the object's two world scale factors.

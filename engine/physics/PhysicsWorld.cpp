@@ -56,8 +56,6 @@ bool boxBox(Vec2 ca, Vec2 ua, Vec2 va, Vec2 cb, Vec2 ub, Vec2 vb) {
     return true;
 }
 
-uint64_t keyOf(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
-
 // The shape still stands as it did when the contact was found: alive, taking part, not
 // re-enabled since (a re-enable makes a fresh contact of its own).
 Collider* live(const Ref<Collider>& ref, uint32_t serial) {
@@ -84,6 +82,7 @@ void PhysicsWorld::setGrid(Rect bounds, float cellSize) {
 
 void PhysicsWorld::add(Collider& c) {
     c.worldIndex_ = static_cast<uint32_t>(colliders_.size());
+    c.worldKey_ = ++nextKey_;
     colliders_.push_back(&c);
 }
 
@@ -114,7 +113,7 @@ PhysicsWorld::Proxy PhysicsWorld::makeProxy(Collider& c) const {
     const Affine2& m = c.transform().worldMatrix();
     Proxy p{};
     p.collider = &c;
-    p.key = keyOf(c.id());
+    p.key = c.worldKey_;
     p.serial = c.enableSerial_;
     p.layer = c.layer_;
     p.mask = c.mask_;

@@ -29,7 +29,7 @@ public:
     float cellSize() const { return cellSize_; }
 
     // Pass + dispatch: each new overlap calls onTriggerEnter on the behaviours of both objects,
-    // first those of the shape with the lower identity, each handed the other shape.
+    // first those of the shape made earlier in this world, each handed the other shape.
     void step();
 
     size_t colliderCount() const { return colliders_.size(); }
@@ -43,7 +43,7 @@ private:
     // A collider as it stands in this pass, in world space.
     struct Proxy {
         Collider* collider;
-        uint64_t key;  // identity: slot index and generation
+        uint64_t key;  // identity: the shape's creation order in this world
         uint32_t serial;
         uint32_t layer;
         uint32_t mask;
@@ -103,6 +103,9 @@ private:
     std::vector<PairKey> previous_;
     std::vector<Contact> contacts_;
     bool dispatching_ = false;
+    // Keys follow creation order within the world, not process-wide object slots, so the same
+    // scene built again in one process replays its contacts in the same order.
+    uint64_t nextKey_ = 0;
 };
 
 }  // namespace engine

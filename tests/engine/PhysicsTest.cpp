@@ -327,16 +327,11 @@ TEST_F(PhysicsTest, HandlerDisablingTheOtherShapeDropsItsPendingEvents) {
     SceneObject& a = circle("A", {0, 0}, 1);
     SceneObject& b = circle("B", {0.5f, 0}, 1);
     SceneObject& c = circle("C", {-0.5f, 0}, 1);
-    // Each switches off whatever it touches. The shape with the lowest identity hears first, so
+    // Each switches off whatever it touches. The shape made first in the world hears first, so
     // it switches both others off and every later event of this pass names a disabled shape.
     auto disableOther = [](Collider& other) { other.setEnabled(false); };
-    std::vector<SceneObject*> all{&a, &b, &c};
+    const std::vector<SceneObject*> all{&a, &b, &c};
     for (SceneObject* o : all) o->addComponent<Reactor>(disableOther);
-    auto identity = [](SceneObject* o) {
-        ObjectId id = o->getComponent<Collider>()->id();
-        return std::pair(id.index, id.generation);
-    };
-    std::sort(all.begin(), all.end(), [&](SceneObject* x, SceneObject* y) { return identity(x) < identity(y); });
     pass();
     EXPECT_EQ(touched(*all[0]), (Names{all[1]->name(), all[2]->name()}));
     EXPECT_EQ(touched(*all[1]), Names{});
