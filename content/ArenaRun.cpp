@@ -21,44 +21,29 @@
 #include "game/ui/CachedManager.h"
 #include "game/ui/GameSceneManager.h"
 
-namespace {
-
-// Nickname words of the arena's pilots; two are joined without a space.
-constexpr std::array<const char*, 24> kNickWords = {
-    "Sky", "Ace", "Falcon", "Storm", "Wolf", "Iron", "Blue", "Hawk", "Ghost", "Viper", "Eagle", "Rapid",
-    "Lucky", "Silver", "Thunder", "Night", "Red", "Swift", "Comet", "Tiger", "Flash", "Gale", "Raven", "Bolt"};
-
-constexpr float kSpawnSpread = 148;  // first placement, before the fighter's own start moves it
-
-}  // namespace
-
-// Populates the arena as the match controller does at launch: one AI fighter every 0.1 s, each of
-// a random type, with a two-word nickname, started with its spawn index.
+// Follows the match controller's population of the arena at launch (one AI fighter every 0.1 s,
+// started by the scene flow's first frame) and keeps its fighters in spawn order, which is the
+// order of their side numbers 1..25; the ranking re-sorts the controller's own list by score.
 class ArenaSpawner : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    engine::Routine SpawnAI(engine::Transform* tParent) {
-        co_await mSpawnDelay;
-        for (int i = 0; i < ArenaRun::kAIFighterCount; ++i) {
-            const float x = engine::random().range(-kSpawnSpread, kSpawnSpread);
-            const float y = engine::random().range(-kSpawnSpread, kSpawnSpread);
-            const int type = engine::random().range(0, kFlightTypeCount);
-            Flight_AI* f = ObjectPool::Spawn<Flight_AI>(kFlightAIPoolNames[size_t(type)], {x, y, 0}, tParent);
-            const int a = engine::random().range(0, static_cast<int>(kNickWords.size()));
-            const int b = engine::random().range(0, static_cast<int>(kNickWords.size()));
-            if (f) {
-                f->mObject_NickName = std::string(kNickWords[size_t(a)]) + kNickWords[size_t(b)];
-                f->InitFlight(type, i);
-                mFighters.emplace_back(f);
-            }
-            if (i + 1 == ArenaRun::kAIFighterCount) co_await engine::NextFrame();
-            else co_await mSpawnDelay;
+    void Collect() {
+        while (mFighters.size() < ArenaRun::kAIFighterCount) {
+            Flight_AI* next = FindSide(static_cast<int32_t>(mFighters.size()) + 1);
+            if (!next) return;
+            mFighters.emplace_back(next);
         }
     }
 
-    engine::Wait mSpawnDelay{0.1f};
     std::vector<engine::Ref<Flight_AI>> mFighters;
+
+private:
+    static Flight_AI* FindSide(int32_t tSide) {
+        for (const engine::Ref<FlightObjectControl>& f : GameManager::mUserList)
+            if (auto* ai = dynamic_cast<Flight_AI*>(f.get()); ai && ai->mAllyNum == tSide) return ai;
+        return nullptr;
+    }
 };
 
 struct ArenaRun::Watch {
@@ -69,6 +54,8 @@ struct ArenaRun::Watch {
 ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBook& tSprites)
     : mScene(std::make_unique<engine::Scene>("Arena")) {
     engine::random().seed(tSeed);
+    // The fighter list is class-wide: a run starts without the fighters of an earlier run.
+    GameManager::mUserList.clear();
     RegisterTemplates(tSprites);
     engine::Scene& scene = *mScene;
 
@@ -90,9 +77,9 @@ ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBoo
     managers.addComponent<ResourcesManager>();
     mArena = ArenaBuilder::Build(inGame.transform(), tTables, tSprites);
 
+    // The scene flow's first frame populates the arena and starts placing the coins.
     mSpawner = &managers.addComponent<ArenaSpawner>();
-    mSpawner->startRoutine(mSpawner->SpawnAI(&inGame.transform()));
-    mArena.coins->FirstSpawn_Coin();
+    mSpawner->mFighters.reserve(kAIFighterCount);
     mWatch.reserve(kAIFighterCount);
 }
 
@@ -101,6 +88,7 @@ ArenaRun::~ArenaRun() = default;
 void ArenaRun::Step() { mScene->frame(kFrameSeconds); }
 
 void ArenaRun::Observe() {
+    mSpawner->Collect();
     const std::vector<engine::Ref<Flight_AI>>& list = fighters();
     if (mWatch.size() < list.size()) mWatch.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
