@@ -8,6 +8,7 @@
 
 #include "app/ArenaReport.h"
 #include "app/DemoScene.h"
+#include "app/DrawBench.h"
 #include "content/art/ArtContactSheet.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
@@ -61,6 +62,7 @@ int launch(const Options& options) {
     platform::DeviceBridge::setCountryOverride(options.country);
     engine::random().seed(options.seed ? *options.seed : std::random_device{}());
     if (options.arenaReport) return runArenaReport(options);
+    if (options.bench == "draw") return runDrawBench(options);
 
     std::string error;
     std::unique_ptr<engine::Backend> backend = makeBackend(options, error);

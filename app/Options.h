@@ -22,6 +22,7 @@ struct Options {
     std::string sheet;                // PNG contact sheet of the game's art; nothing else runs
     std::string sheetFilter;          // only the sprites whose name starts with one of these (comma-separated)
     int sheetScale = 1;
+    std::string bench;                // a benchmark to run instead of the game ("draw")
 };
 
 // Fills `out` from the command line. Returns -1 to go on, or the exit code to stop with

@@ -19,6 +19,12 @@ public:
     bool contains(std::string_view tName) const { return entries_.find(tName) != entries_.end(); }
     // The frames of an animation: "<prefix>/0", "<prefix>/1", ... for as long as they exist.
     std::vector<engine::Sprite> frames(std::string_view tPrefix) const;
+    // The same, at most tMax frames.
+    std::vector<engine::Sprite> frames(std::string_view tPrefix, size_t tMax) const {
+        std::vector<engine::Sprite> out = frames(tPrefix);
+        if (out.size() > tMax) out.resize(tMax);
+        return out;
+    }
     // The nine-slice border of a stretchable UI frame (panels, buttons, bars); empty otherwise.
     engine::SliceBorder border(std::string_view tName) const;
     // Every name, in alphabetical order.

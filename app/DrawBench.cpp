@@ -1,0 +1,166 @@
+#include "app/DrawBench.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/AllocationCounter.h"
+#include "content/ArenaRun.h"
+#include "content/BalanceLoader.h"
+#include "content/CameraRigBuilder.h"
+#include "content/HudBuilder.h"
+#include "content/art/ArtForge.h"
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/ui/UiWorld.h"
+#include "game/combat/BulletManager.h"
+#include "game/combat/Flight_AI.h"
+#include "game/combat/StatData.h"
+#include "game/presentation/CameraFollowObject.h"
+#include "game/ui/CachedManager.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The fight is let run this long before measuring, so every fighter is up and shooting.
+constexpr int kWarmFrames = 20 * 60;
+constexpr double kDefaultPhaseSeconds = 8;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {
+    engine::RenderWorld& world = tScene.service<engine::RenderWorld>();
+    tRenderer.beginFrame(world.clearColor());
+    world.draw(tRenderer);
+    tScene.service<engine::UiWorld>().draw(tRenderer);
+    tRenderer.endFrame();
+}
+
+struct Phase {
+    double fps = 0, cpuPerSecond = 0, residentMb = 0, allocsPerFrame = 0;
+};
+
+Phase Measure(engine::App& tLoop, engine::Backend& tBackend, double tSeconds) {
+    const uint64_t allocsBefore = allocationCount();
+    const double cpuBefore = CpuSeconds();
+    const auto start = Clock::now();
+    long frames = 0;
+    double wall = 0;
+    while (wall < tSeconds && tLoop.step()) {
+        tBackend.present();
+        ++frames;
+        wall = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    Phase p;
+    if (frames == 0 || wall <= 0) return p;
+    p.fps = double(frames) / wall;
+    p.cpuPerSecond = (CpuSeconds() - cpuBefore) / wall;
+    p.residentMb = ResidentMegabytes();
+    p.allocsPerFrame = double(allocationCount() - allocsBefore) / double(frames);
+    return p;
+}
+
+// The camera rides on the first fighter still flying, so the view is always in the fight.
+void FollowAFighter(ArenaRun& tRun, CameraFollowObject& tFollow) {
+    if (tFollow.mTargetTransform) return;
+    for (const engine::Ref<Flight_AI>& ref : tRun.fighters()) {
+        Flight_AI* f = ref.get();
+        if (f && !f->mIsDestroy) {
+            tFollow.SetTarget(&f->transform(), true);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int runDrawBench(const Options& options) {
+    const auto launched = Clock::now();
+    BalanceTables tables;
+    std::string error;
+    if (!LoadBalanceTables(DefaultBalancePath(), tables, error)) {
+        std::fprintf(stderr, "skyraid: %s\n", error.c_str());
+        return 2;
+    }
+    engine::SdlOptions sdl;
+    sdl.width = options.windowWidth;
+    sdl.height = options.windowHeight;
+    sdl.audio = false;
+    std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::create(sdl, error);
+    if (!backend) {
+        std::fprintf(stderr, "skyraid: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Renderer& renderer = backend->renderer();
+    SpriteBook book;
+    if (!BuildSpriteBook(renderer, book, error)) {
+        std::fprintf(stderr, "skyraid: art: %s\n", error.c_str());
+        return 2;
+    }
+
+    ArenaRun run(tables, options.seed.value_or(1), book);
+    engine::Scene& scene = run.scene();
+    scene.setScreenSize(renderer.outputSize());
+    CachedManager* cached = scene.findFirstActive<CachedManager>();
+    if (!cached) return 2;
+    FillCachedSpriteTables(book, *cached);
+    CameraRig rig = CameraRigBuilder::Build(scene, nullptr, *cached, false);
+    engine::SceneObject& ui = scene.createObject("UI");
+    HudOptions hudOptions;
+    hudOptions.screenSize = renderer.outputSize();
+    HudBuilder::Build(ui.transform(), book, *cached, hudOptions);
+
+    engine::App loop(scene, *backend);
+    loop.setDrawer(&Draw);
+    loop.setFrameHook([&run, &rig] { FollowAFighter(run, *rig.follow); });
+    engine::Application::targetFrameRate = 0;
+    loop.step();
+    backend->present();
+    const double startupMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+    for (int i = 0; i < kWarmFrames; ++i) {
+        run.Step();
+        FollowAFighter(run, *rig.follow);
+    }
+
+    // A second of drawing first: every label's text is made once and kept.
+    Measure(loop, *backend, 1.0);
+    const double seconds = options.seconds > 0 ? options.seconds : kDefaultPhaseSeconds;
+    const size_t bullets = run.bullets().mTotalBulletList.size();
+    const Phase free = Measure(loop, *backend, seconds);
+    engine::Application::targetFrameRate = 60;
+    const Phase capped = Measure(loop, *backend, seconds);
+
+    std::printf("fighters: %zu\nbullets: %zu\nscore_objects: %d\ncoins: %d\n", run.fighters().size(), bullets,
+                run.scoreObjectCount(), run.coinCount());
+    std::printf("fps: %.1f\ncpu_per_s: %.3f\nrss_mb: %.1f\nallocs_per_frame: %.3f\n", free.fps, free.cpuPerSecond,
+                free.residentMb, free.allocsPerFrame);
+    std::printf("capped_fps: %.1f\ncapped_cpu_per_s: %.3f\ncapped_rss_mb: %.1f\ncapped_allocs_per_frame: %.3f\n",
+                capped.fps, capped.cpuPerSecond, capped.residentMb, capped.allocsPerFrame);
+    std::printf("startup_ms: %.0f\n", startupMs);
+    if (options.screenshot.empty()) return 0;
+    loop.step();
+    const bool saved = renderer.saveScreenshot(options.screenshot);
+    backend->present();
+    return saved ? 0 : 1;
+}
+
+}  // namespace app

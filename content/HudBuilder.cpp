@@ -1,0 +1,389 @@
+#include "content/HudBuilder.h"
+
+#include <string>
+
+#include "content/art/ArtForge.h"
+#include "content/art/SpriteBook.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/combat/Flight_User.h"
+#include "game/match/GameManager.h"
+#include "game/presentation/JoystickController.h"
+#include "game/presentation/MiniMap.h"
+#include "game/ui/CachedManager.h"
+
+using namespace engine;
+
+namespace {
+
+// Colours of the HUD's texts: warm white on dark panels, gold for points and places.
+constexpr Color kText = Color::rgb(0xf4f1e8);
+constexpr Color kGold = Color::rgb(0xffd25a);
+constexpr Color kMuted = Color::rgb(0xa9b4c2);
+constexpr Color kShadow = Color(0, 0, 0, 0.6f);
+constexpr Color kMyRow = Color::rgb(0x3fb6ff, 0.45f);
+
+constexpr int kRows = 5;
+constexpr float kRankWidth = 330, kRankHeader = 40, kRankRow = 38;
+constexpr float kUpgradeWidth = 370, kUpgradeHeader = 50, kUpgradeRow = 44;
+constexpr float kMiniMapSize = 166;  // the arena at the mini-map's scale, plus the frame
+
+// How long the shot-down banner stays up.
+constexpr float kBannerSeconds = 2.5f;
+
+// A UI rectangle at anchor tAnchor of its parent, its own pivot at tPivot.
+RectTransform& Box(Transform& tParent, const char* tName, Vec2 tAnchor, Vec2 tPivot, Vec2 tPosition, Vec2 tSize) {
+    SceneObject& o = tParent.sceneObject().scene().createObject(tName, &tParent);
+    RectTransform& r = o.addComponent<RectTransform>();
+    r.setAnchors(tAnchor, tAnchor);
+    r.pivot = tPivot;
+    r.anchoredPosition = tPosition;
+    r.sizeDelta = tSize;
+    return r;
+}
+
+RectTransform& Centered(Transform& tParent, const char* tName, Vec2 tPosition, Vec2 tSize) {
+    return Box(tParent, tName, {0.5f, 0.5f}, {0.5f, 0.5f}, tPosition, tSize);
+}
+
+Image& Picture(RectTransform& tRect, const SpriteBook& tBook, std::string_view tName, bool tCatches = false) {
+    Image& image = tRect.sceneObject().addComponent<Image>();
+    image.sprite = tBook.sprite(tName);
+    image.sliceBorder = tBook.border(tName);
+    image.drawWithoutSprite = false;
+    image.raycastTarget = tCatches;
+    return image;
+}
+
+Image& Fill(RectTransform& tRect, const SpriteBook& tBook, std::string_view tName, float tAmount) {
+    Image& image = Picture(tRect, tBook, tName);
+    image.fillMethod = FillMethod::Horizontal;
+    image.fillOrigin = FillOrigin::Left;
+    image.fillAmount = tAmount;
+    return image;
+}
+
+TextLabel& Text(RectTransform& tRect, std::string tText, int tSize, Color tColor, TextAnchor tAlign) {
+    TextLabel& t = tRect.sceneObject().addComponent<TextLabel>();
+    t.text = std::move(tText);
+    t.fontSize = tSize;
+    t.color = tColor;
+    t.alignment = tAlign;
+    t.raycastTarget = false;
+    return t;
+}
+
+// A label over its own drop shadow, which is drawn first; returns the two.
+struct Caption {
+    TextLabel* text;
+    TextLabel* shadow;
+};
+Caption ShadowedText(Transform& tParent, const char* tName, Vec2 tAnchor, Vec2 tPivot, Vec2 tPosition, Vec2 tBox,
+                     std::string tText, int tSize, Color tColor, TextAnchor tAlign) {
+    const float drop = tSize >= 28 ? 3.0f : 2.0f;
+    RectTransform& back = Box(tParent, tName, tAnchor, tPivot, tPosition + Vec2{drop, -drop}, tBox);
+    TextLabel& shadow = Text(back, tText, tSize, kShadow, tAlign);
+    RectTransform& front = Box(tParent, tName, tAnchor, tPivot, tPosition, tBox);
+    return {&Text(front, std::move(tText), tSize, tColor, tAlign), &shadow};
+}
+
+}  // namespace
+
+// The HUD's own input: the skill button reaches the player's fighter, the ranking header shows
+// or hides the rows, and keys 1 to 8 press the upgrade buttons while the panel is up.
+class HudInput final : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    void Btn_Skill() {
+        if (Flight_User* user = GameManager::mPlayerData.get()) user->Btn_UseSkill();
+    }
+    void Btn_RankClose() {
+        if (SceneObject* rows = mRankRows.get()) rows->setActive(!rows->activeSelf());
+    }
+
+    void onUpdate() override {
+        const SceneObject* panel = mUpgradePanel.get();
+        if (!panel || !panel->activeInHierarchy()) return;
+        const Input& input = scene().input();
+        for (size_t i = 0; i < mUpgradeButtons.size(); ++i) {
+            const Key key = static_cast<Key>(static_cast<int>(Key::Num1) + static_cast<int>(i));
+            Button* button = mUpgradeButtons[i].get();
+            if (button && button->interactable && input.keyPressed(key)) button->onClick.invoke();
+        }
+    }
+
+    Ref<SceneObject> mRankRows;
+    Ref<SceneObject> mUpgradePanel;
+    std::array<Ref<Button>, 8> mUpgradeButtons;
+};
+
+// The shot-down banner goes away on its own; every kill switches it off and on again, which
+// starts its time over.
+class KillBannerTimer final : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    void onEnable() override { mShown = 0; }
+    void onUpdate() override {
+        mShown += scene().unscaledDeltaTime();
+        if (mShown > kBannerSeconds) sceneObject().setActive(false);
+    }
+
+private:
+    float mShown = 0;
+};
+
+namespace {
+
+class Builder {
+public:
+    Builder(Transform& tParent, const SpriteBook& tBook, CachedManager& tCached, const HudOptions& tOptions)
+        : mBook(tBook), mCached(tCached), mOptions(tOptions), mParent(tParent) {}
+
+    Hud Build() {
+        SceneObject& root = mParent.sceneObject().scene().createObject("HUD", &mParent);
+        root.addComponent<Canvas>().sortOrder = 10;
+        CanvasScaler& scaler = root.addComponent<CanvasScaler>();
+        scaler.referenceResolution = HudBuilder::kReference;
+        scaler.matchWidthOrHeight = HudBuilder::CanvasMatchFor(mOptions.screenSize);
+        mHud.root = &root;
+        mHud.scaler = &scaler;
+        mInput = &root.addComponent<HudInput>();
+        Transform& top = root.transform();
+
+        BuildMiniMap(top);
+        BuildExpBar(top);
+        BuildRanking(top);
+        BuildBanner(top);
+        BuildUpgradePanel(top);
+        BuildJoystick(top);
+        BuildSkillButton(top);
+        return mHud;
+    }
+
+private:
+    // Lower left (or right): the base catches the finger, the knob follows it.
+    void BuildJoystick(Transform& tTop) {
+        const float side = mOptions.controlRight ? 1.0f : 0.0f;
+        RectTransform& base = Box(tTop, "Joystick", {side, 0}, {0.5f, 0.5f}, {side > 0 ? -170.0f : 170.0f, 160}, {230, 230});
+        Picture(base, mBook, "joystick/base", true).color = Color(1, 1, 1, 0.85f);
+        RectTransform& knob = Centered(base.transform(), "Knob", {}, {112, 112});
+        Picture(knob, mBook, "joystick/knob");
+        JoystickController& joystick = base.sceneObject().addComponent<JoystickController>();
+        joystick.joystickImageRectTransform = &knob;
+        mCached.mJoystickController = &joystick;
+    }
+
+    // The other lower corner: the not-ready icon, the ready icon over it, and the dark sweep of
+    // the cooldown over both, which empties as the skill recharges.
+    void BuildSkillButton(Transform& tTop) {
+        const float side = mOptions.controlRight ? 0.0f : 1.0f;
+        RectTransform& button = Box(tTop, "SkillBtn", {side, 0}, {0.5f, 0.5f}, {side > 0 ? -150.0f : 150.0f, 150}, {190, 190});
+        Picture(button, mBook, "ui/button/round", true);
+        RectTransform& wait = Centered(button.transform(), "SkillWait", {}, {160, 160});
+        mCached.mSkillBtn_Img_UnActive = &Picture(wait, mBook, SkillSpriteName(0, false));
+        RectTransform& ready = Centered(button.transform(), "SkillReady", {}, {160, 160});
+        Image& readyImage = Picture(ready, mBook, SkillSpriteName(0, true));
+        readyImage.enabled = false;
+        mCached.mSkillBtn_Img = &readyImage;
+        RectTransform& cool = Centered(button.transform(), "SkillCool", {}, {160, 160});
+        Image& sweep = Picture(cool, mBook, "ui/cooldown");
+        sweep.fillMethod = FillMethod::Radial360;
+        sweep.fillOrigin = FillOrigin::Top;
+        sweep.fillAmount = 0;
+        mCached.mSkillBtn_CoolImg = &sweep;
+        ShadowedText(button.transform(), "SkillKey", {0.5f, 0}, {0.5f, 1}, {0, -2}, {190, 26}, "SPACE", 18, kMuted,
+                     TextAnchor::UpperCenter);
+        Button& press = button.sceneObject().addComponent<Button>("Btn_Skill");
+        press.onClick.add(Callback::member<&HudInput::Btn_Skill>(*mInput));
+        mHud.skillButton = &press;
+    }
+
+    // Top centre: the bar of EXP toward the next level, the level under it.
+    void BuildExpBar(Transform& tTop) {
+        RectTransform& frame = Box(tTop, "ExpFrame", {0.5f, 1}, {0.5f, 1}, {0, -18}, {440, 34});
+        mCached.mExpFrame = &frame.sceneObject();
+        Picture(frame, mBook, "ui/bar/frame");
+        RectTransform& fill = Box(frame.transform(), "ExpFill", {0, 0}, {0, 0}, {}, {});
+        fill.setAnchors({0, 0}, {1, 1});
+        fill.sizeDelta = {-12, -12};
+        fill.pivot = {0.5f, 0.5f};
+        mCached.mUserExp_Gauge = &Fill(fill, mBook, "ui/bar/exp", 0);
+        Caption level = ShadowedText(tTop, "UserLevel", {0.5f, 1}, {0.5f, 1}, {0, -52}, {160, 38}, "Lv. 1", 30,
+                                     kGold, TextAnchor::MiddleCenter);
+        mCached.mUserLevel_Text = level.text;
+        mCached.mUserLevel_ShadowText = level.shadow;
+    }
+
+    // Top right: a header that toggles the rows; five rows of place, fighter, name, score and a
+    // bar of the score against the leader's. The player's row is lit.
+    void BuildRanking(Transform& tTop) {
+        const float height = kRankHeader + kRows * kRankRow + 10;
+        RectTransform& panel = Box(tTop, "Ranking", {1, 1}, {1, 1}, {-14, -14}, {kRankWidth, height});
+        mCached.mRankingBtn = &panel.sceneObject();
+
+        RectTransform& header = Box(panel.transform(), "RankHeader", {0.5f, 1}, {0.5f, 1}, {}, {kRankWidth, kRankHeader});
+        Picture(header, mBook, "ui/panel/header", true);
+        RectTransform& crown = Box(header.transform(), "RankIcon", {0, 0.5f}, {0.5f, 0.5f}, {30, 2}, {30, 30});
+        Picture(crown, mBook, "icon/trophy");
+        ShadowedText(header.transform(), "RankTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {200, 30}, "RANKING", 22, kText,
+                     TextAnchor::MiddleCenter);
+        Button& toggle = header.sceneObject().addComponent<Button>("Btn_RankClose");
+        toggle.onClick.add(Callback::member<&HudInput::Btn_RankClose>(*mInput));
+        mHud.rankToggleButton = &toggle;
+
+        RectTransform& rows = Box(panel.transform(), "RankRows", {0.5f, 1}, {0.5f, 1}, {0, -kRankHeader + 4},
+                                  {kRankWidth - 10, kRows * kRankRow + 14});
+        Picture(rows, mBook, "ui/panel/dark").color = Color(1, 1, 1, 0.85f);
+        mHud.rankRows = &rows.sceneObject();
+        mInput->mRankRows = &rows.sceneObject();
+        for (int i = 0; i < kRows; ++i) BuildRankRow(rows.transform(), i);
+    }
+
+    void BuildRankRow(Transform& tRows, int tRow) {
+        const auto row = static_cast<size_t>(tRow);
+        const float width = kRankWidth - 22;
+        RectTransform& line = Box(tRows, "RankRow", {0.5f, 1}, {0.5f, 1}, {0, -8 - tRow * kRankRow}, {width, kRankRow - 2});
+        RectTransform& mine = Box(line.transform(), "MyFrame", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {width, kRankRow - 2});
+        Picture(mine, mBook, "ui/panel/slot").color = kMyRow;
+        mine.sceneObject().setActive(false);
+        mCached.mRanking_MyFrame[row] = &mine.sceneObject();
+
+        RectTransform& place = Box(line.transform(), "Place", {0, 0.5f}, {0.5f, 0.5f}, {16, 0}, {30, 34});
+        TextLabel& number = Text(place, std::to_string(tRow + 1), 22, tRow == 0 ? kGold : kText, TextAnchor::MiddleCenter);
+        if (tRow == kRows - 1) mCached.mRanking_5_Number = &number;
+        if (tRow == 0) {
+            RectTransform& crown = Box(line.transform(), "Leader", {0, 0.5f}, {0.5f, 0.5f}, {16, 15}, {22, 22});
+            Picture(crown, mBook, "icon/crown");
+        }
+        RectTransform& plane = Box(line.transform(), "Flight", {0, 0.5f}, {0.5f, 0.5f}, {50, 0}, {34, 34});
+        Image& planeImage = Picture(plane, mBook, FlightSpriteName(false, 0, 0));
+        planeImage.preserveAspect = true;
+        mCached.mRanking_FlightImg[row] = &planeImage;
+
+        RectTransform& name = Box(line.transform(), "NickName", {0, 0.5f}, {0, 0.5f}, {74, 6}, {150, 24});
+        mCached.mRanking_NickName[row] = &Text(name, "-", 19, kText, TextAnchor::MiddleLeft);
+        RectTransform& score = Box(line.transform(), "Score", {1, 0.5f}, {1, 0.5f}, {-8, 6}, {80, 24});
+        mCached.mRanking_Score[row] = &Text(score, "0", 19, kGold, TextAnchor::MiddleRight);
+
+        RectTransform& bar = Box(line.transform(), "Gauge", {0, 0.5f}, {0, 0.5f}, {74, -12}, {width - 84, 7});
+        Picture(bar, mBook, "ui/bar/frame").sliceBorder = {};
+        RectTransform& fill = Box(bar.transform(), "Fill", {0, 0}, {0, 0}, {}, {});
+        fill.setAnchors({0, 0}, {1, 1});
+        fill.pivot = {0.5f, 0.5f};
+        fill.sizeDelta = {};
+        mCached.mRanking_Gauge[row] = &Fill(fill, mBook, "ui/bar/timer", 0);
+    }
+
+    // Below the EXP bar: who the player has just shot down.
+    void BuildBanner(Transform& tTop) {
+        RectTransform& banner = Box(tTop, "KilledBanner", {0.5f, 1}, {0.5f, 1}, {0, -100}, {440, 76});
+        Picture(banner, mBook, "ui/panel/header");
+        RectTransform& skull = Box(banner.transform(), "Skull", {0, 0.5f}, {0.5f, 0.5f}, {46, 3}, {42, 42});
+        Picture(skull, mBook, "icon/skull");
+        ShadowedText(banner.transform(), "ShotDown", {0.5f, 0.5f}, {0.5f, 0.5f}, {16, 15}, {300, 22}, "SHOT DOWN", 17,
+                     kGold, TextAnchor::MiddleCenter);
+        Caption name = ShadowedText(banner.transform(), "KilledName", {0.5f, 0.5f}, {0.5f, 0.5f}, {16, -9}, {320, 32},
+                                    "", 28, kText, TextAnchor::MiddleCenter);
+        mCached.mKilledNickName = name.text;
+        mCached.mKilledAniObject = &banner.sceneObject();
+        banner.sceneObject().addComponent<KillBannerTimer>();
+        banner.sceneObject().setActive(false);
+    }
+
+    // Left, while skill points wait: one row per stat with its key, icon, name, level gauge and
+    // the button that spends a point on it.
+    void BuildUpgradePanel(Transform& tTop) {
+        const float height = kUpgradeHeader + 8 * kUpgradeRow + 14;
+        RectTransform& panel = Box(tTop, "SkillUpMenu", {0, 1}, {0, 1}, {14, -14}, {kUpgradeWidth, height});
+        Picture(panel, mBook, "ui/panel/dark", true).color = Color(1, 1, 1, 0.92f);
+        mCached.mSkillUP_Menu = &panel.sceneObject();
+        mInput->mUpgradePanel = &panel.sceneObject();
+        RectTransform& header = Box(panel.transform(), "Header", {0.5f, 1}, {0.5f, 1}, {0, -6}, {kUpgradeWidth - 16, 42});
+        Picture(header, mBook, "ui/panel/header");
+        Caption points = ShadowedText(header.transform(), "SkillPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2},
+                                      {kUpgradeWidth - 40, 30}, "SKILL POINT : 0", 22, kGold, TextAnchor::MiddleCenter);
+        mCached.mUserSkillPoint_Text = points.text;
+        for (int i = 0; i < 8; ++i) BuildUpgradeRow(panel.transform(), i);
+        panel.sceneObject().setActive(false);
+    }
+
+    void BuildUpgradeRow(Transform& tPanel, int tStat) {
+        const auto stat = static_cast<size_t>(tStat);
+        RectTransform& line = Box(tPanel, "StatRow", {0.5f, 1}, {0.5f, 1}, {0, -kUpgradeHeader - 6 - tStat * kUpgradeRow},
+                                  {kUpgradeWidth - 20, kUpgradeRow - 4});
+        Picture(line, mBook, "ui/panel/slot").color = Color(1, 1, 1, 0.35f);
+        RectTransform& key = Box(line.transform(), "Key", {0, 0.5f}, {0.5f, 0.5f}, {14, 0}, {20, 30});
+        Text(key, std::to_string(tStat + 1), 16, kMuted, TextAnchor::MiddleCenter);
+        RectTransform& icon = Box(line.transform(), "Icon", {0, 0.5f}, {0.5f, 0.5f}, {44, 0}, {34, 34});
+        Picture(icon, mBook, FrameSpriteName("icon/stat", tStat));
+        RectTransform& name = Box(line.transform(), "Name", {0, 0.5f}, {0, 0.5f}, {68, 8}, {180, 22});
+        Text(name, HudBuilder::StatNames()[stat], 17, kText, TextAnchor::MiddleLeft);
+        RectTransform& bar = Box(line.transform(), "Gauge", {0, 0.5f}, {0, 0.5f}, {68, -10}, {200, 14});
+        Picture(bar, mBook, "ui/bar/frame");
+        RectTransform& fill = Box(bar.transform(), "Fill", {0, 0}, {0, 0}, {}, {});
+        fill.setAnchors({0, 0}, {1, 1});
+        fill.pivot = {0.5f, 0.5f};
+        fill.sizeDelta = {-6, -6};
+        mCached.mUserSkill_Gauge[stat] = &Fill(fill, mBook, "ui/bar/stat", 0);
+
+        RectTransform& plus = Box(line.transform(), "Plus", {1, 0.5f}, {1, 0.5f}, {-4, 0}, {58, 38});
+        Picture(plus, mBook, "ui/button/green", true);
+        RectTransform& plusIcon = Centered(plus.transform(), "PlusIcon", {0, 1}, {26, 26});
+        Picture(plusIcon, mBook, "icon/plus");
+        std::string handler = "SkillUP_Btn_" + std::to_string(tStat);
+        Button& button = plus.sceneObject().addComponent<Button>(std::move(handler));
+        mHud.upgradeButtons[stat] = &button;
+        mInput->mUpgradeButtons[stat] = &button;
+    }
+
+    // Below the ranking: the arena at the mini-map's scale, with the markers of every fighter.
+    void BuildMiniMap(Transform& tTop) {
+        const float top = -(14 + kRankHeader + kRows * kRankRow + 10 + 12);
+        RectTransform& panel = Box(tTop, "MiniMap", {1, 1}, {1, 1}, {-14 - (kRankWidth - kMiniMapSize) / 2, top},
+                                   {kMiniMapSize, kMiniMapSize});
+        Image& frame = Picture(panel, mBook, "minimap/frame");
+        frame.color = Color(1, 1, 1, 0.9f);
+        mCached.mpMiniMap = &panel.sceneObject();
+        MiniMap& map = panel.sceneObject().addComponent<MiniMap>();
+        for (auto& cursor : map.mMiniMapCurser) cursor = &Marker(panel.transform(), "Cursor", "minimap/cursor", 9);
+        map.mMiniMapCrown = &Marker(panel.transform(), "Crown", "icon/crown", 18);
+        map.mMiniMapSkull = &Marker(panel.transform(), "Skull", "icon/skull", 18);
+        map.mMiniMapPlayer = &Marker(panel.transform(), "Player", "minimap/player", 15);
+        mHud.miniMap = &map;
+    }
+
+    RectTransform& Marker(Transform& tPanel, const char* tName, std::string_view tSprite, float tSize) {
+        RectTransform& marker = Centered(tPanel, tName, MiniMap::kParkedPosition, {tSize, tSize});
+        Picture(marker, mBook, tSprite);
+        return marker;
+    }
+
+    const SpriteBook& mBook;
+    CachedManager& mCached;
+    const HudOptions& mOptions;
+    Transform& mParent;
+    HudInput* mInput = nullptr;
+    Hud mHud;
+};
+
+}  // namespace
+
+Hud HudBuilder::Build(Transform& tParent, const SpriteBook& tBook, CachedManager& tCached, const HudOptions& tOptions) {
+    return Builder(tParent, tBook, tCached, tOptions).Build();
+}
+
+float HudBuilder::CanvasMatchFor(Vec2 tScreenSize) {
+    if (tScreenSize.x <= 0) return 0;
+    return tScreenSize.y / tScreenSize.x < kBasicScreenRatio ? 1.0f : 0.0f;
+}
+
+const std::array<const char*, 8>& HudBuilder::StatNames() {
+    static const std::array<const char*, 8> names = {"Missile Damage", "Body Damage", "Max HP",       "HP Regen",
+                                                     "Missile Reload", "Speed",       "Critical Hit", "Skill Cooldown"};
+    return names;
+}

@@ -1,0 +1,54 @@
+// The in-match HUD: joystick, special-skill button, EXP bar with the level and skill-point labels,
+// the skill-upgrade panel, the live ranking panel, the shot-down banner and the mini-map, laid
+// out on a 1280 x 720 reference canvas for landscape screens, drawn from the art forge's UI
+// sprites, and registered in the scene registry (CachedManager) for the gameplay code.
+//
+//   Hud hud = HudBuilder::Build(inGameUiParent, book, cached, {.screenSize = size});
+//   hud.upgradeButtons[i]->onClick.add(...);   // the match controller's upgrade handlers
+#pragma once
+
+#include <array>
+
+#include "engine/math/Math.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+class Button;
+class CanvasScaler;
+}  // namespace engine
+class CachedManager;
+class MiniMap;
+class SpriteBook;
+
+struct HudOptions {
+    engine::Vec2 screenSize{1280, 720};
+    bool controlRight = false;  // the joystick lower right and the skill button lower left
+};
+
+struct Hud {
+    engine::Ref<engine::SceneObject> root;           // the HUD canvas
+    engine::Ref<engine::CanvasScaler> scaler;
+    engine::Ref<engine::Button> skillButton;          // "Btn_Skill"
+    engine::Ref<engine::Button> rankToggleButton;     // "Btn_RankClose": the ranking header
+    engine::Ref<engine::SceneObject> rankRows;        // the ranking panel's rows, shown or hidden
+    std::array<engine::Ref<engine::Button>, 8> upgradeButtons;  // "SkillUP_Btn_0" .. "SkillUP_Btn_7"
+    engine::Ref<MiniMap> miniMap;
+};
+
+class HudBuilder {
+public:
+    static constexpr engine::Vec2 kReference{1280, 720};
+    static constexpr float kBasicScreenRatio = 0.5625f;  // 16:9
+
+    // Builds the HUD canvas under tParent and fills tCached's HUD members. The upgrade panel and
+    // the banner start hidden. The skill button forwards to the player's fighter, the ranking
+    // header toggles the rows, and keys 1 to 8 press the upgrade buttons while the panel is up.
+    static Hud Build(engine::Transform& tParent, const SpriteBook& tBook, CachedManager& tCached,
+                     const HudOptions& tOptions);
+
+    // The canvas rule: screens wider than 16:9 scale the UI by height (1), others by width (0).
+    static float CanvasMatchFor(engine::Vec2 tScreenSize);
+
+    // Display names of the eight upgradable stats, in skill order.
+    static const std::array<const char*, 8>& StatNames();
+};

@@ -1,0 +1,67 @@
+#!/bin/sh
+# Renders named scenes of the game in a real window under a virtual X server and checks that
+# every picture has content: not blank, many colours. Pictures are kept in build/screenshots/.
+# Usage: screens.sh SKYRAID_BINARY [OUTPUT_DIR]
+set -eu
+
+game=${1:?usage: screens.sh SKYRAID_BINARY [OUTPUT_DIR]}
+out=${2:-$(dirname "$game")/screenshots}
+mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+run() {
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data" --seed 7 "$@"
+}
+
+# A fight in progress: 25 fighters, bullets, score objects and coins under the HUD.
+run --bench draw --seconds 1 --screenshot "$out/arena-fight.png" > "$out/arena-fight.txt"
+# The same on a 4:3 screen, where the HUD scales by width.
+run --bench draw --seconds 1 --window 1024x768 --screenshot "$out/arena-fight-4x3.png" > /dev/null
+# Every fighter of both sides in its four grades.
+run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
+
+python3 - "$out" arena-fight arena-fight-4x3 fighters <<'PY'
+import struct, sys, zlib
+
+def pixels(path):
+    data = open(path, 'rb').read()
+    assert data[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG'
+    pos, idat, head = 8, b'', None
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR': head = struct.unpack('>IIBBBBB', body)
+        if kind == b'IDAT': idat += body
+        pos += 12 + length
+    width, height, depth, colour = head[:4]
+    assert depth == 8 and colour in (2, 6), 'expected 8-bit RGB or RGBA'
+    bpp = 3 if colour == 2 else 4
+    raw, stride, rows, prev = zlib.decompress(idat), width * bpp, [], bytearray(width * bpp)
+    for y in range(height):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, bpp, rows
+
+failed = False
+for name in sys.argv[2:]:
+    width, height, bpp, rows = pixels(f'{sys.argv[1]}/{name}.png')
+    colours = {row[x:x + 3] for row in rows[::7] for x in range(0, width * bpp, bpp * 7)}
+    ok = len(colours) >= 64
+    failed |= not ok
+    print(f'{name}: {width}x{height}, {len(colours)} colours sampled', '' if ok else '- BLANK OR FLAT')
+sys.exit(1 if failed else 0)
+PY
