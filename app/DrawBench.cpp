@@ -137,7 +137,7 @@ int runDrawBench(const Options& options) {
     backend->present();
     const double startupMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
     for (int i = 0; i < kWarmFrames; ++i) {
-        run.Step();
+        run.Frame();
         FollowAFighter(run, *rig.follow);
     }
 
