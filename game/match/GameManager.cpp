@@ -15,6 +15,7 @@
 #include "game/services/AnalyticsCode.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/GameSceneManager.h"
+#include "game/ui/LanguageScript.h"
 
 namespace {
 
@@ -58,12 +59,21 @@ std::string GameManager::ScoreToString(int32_t tScore) const {
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
+// The text tables come first: the AI spawning at the first frame draws nicknames from them.
 void GameManager::onCreate() {
     engine::Application::targetFrameRate = 60;
     engine::Application::vSyncCount = 0;
+    Call_SetHostActivity();
+    AndroidCheck();
+    LoadData();
 }
 
-void GameManager::StartUp_AfterWindowInit() { mIsFirstOpen_HouseAD = true; }
+void GameManager::StartUp_AfterWindowInit() {
+    mIsFirstOpen_HouseAD = true;
+    // The sound option acts only through the listener.
+    SetAudioListener(mIsSound_On);
+    SetNotification();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The arena's population, once per launch
@@ -88,6 +98,14 @@ engine::Routine GameManager::AI_SpawnTimer() {
         const float y = random.range(-kAISpawnRange, kAISpawnRange);
         const int32_t type = random.range(0, 6);
         Flight_AI* ai = ObjectPool::Spawn<Flight_AI>(kAIFlightTemplates[static_cast<size_t>(type)], {x, y, 0}, parent.get());
+        // Two words of the list joined as they are: they may be the same word, or a Korean and
+        // an English one.
+        const std::vector<std::string>& words = LanguageScript::mNickName;
+        assert(!words.empty() && "the start-up fills the nickname words before the arena is populated");
+        const int32_t n = static_cast<int32_t>(words.size());
+        const int32_t a = random.range(0, n);
+        const int32_t b = random.range(0, n);
+        if (ai && n > 0) ai->mObject_NickName = words[static_cast<size_t>(a)] + words[static_cast<size_t>(b)];
         if (ai) {
             ai->InitFlight(type, i);
             mUserList.emplace_back(ai);

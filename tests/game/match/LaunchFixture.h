@@ -46,16 +46,15 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    // A new process: defaults, a fresh scene, the store reopened, the language and the saved
-    // state loaded as the start-up does.
+    // A new process: defaults, a fresh scene, the store reopened; GameManager's creation
+    // handler, run when the scene is built, loads the language and the saved state.
     void Launch() {
         scene_.reset();
         ResetClassState();
         GameManager::OpenSaveStore(folder_.string());
         scene_ = std::make_unique<engine::Scene>("Game");
+        engine::Scene::BuildScope build(*scene_);
         BuildScene();
-        gm_->AndroidCheck();
-        GameManager::LoadData();
     }
 
     static void ResetClassState() {

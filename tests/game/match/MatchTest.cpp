@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/ui/LanguageScript.h"
 #include "tests/support/MatchArena.h"
 
 namespace {
@@ -16,6 +17,17 @@ std::vector<int32_t> SortedSides(const std::vector<engine::Ref<FlightObjectContr
     for (const auto& f : tList) sides.push_back(f->mAllyNum);
     std::sort(sides.begin(), sides.end());
     return sides;
+}
+
+// Word a followed directly by word b, for some a and b of the list.
+bool IsTwoListWords(const std::string& tName) {
+    const std::vector<std::string>& words = LanguageScript::mNickName;
+    for (const std::string& first : words) {
+        if (tName.rfind(first, 0) != 0) continue;
+        const std::string rest = tName.substr(first.size());
+        if (std::find(words.begin(), words.end(), rest) != words.end()) return true;
+    }
+    return false;
 }
 
 std::vector<int32_t> OneToTwentyFive() {
@@ -37,6 +49,7 @@ TEST_F(MatchTest, ArenaFillsWithOneAIFighterEveryTenthOfASecondInSpawnOrder) {
         EXPECT_EQ(ai->mFlight_Level, 1);
         EXPECT_EQ(ai->sceneObject().name(), kAITemplates[static_cast<size_t>(ai->mFlightType_Category)]);
         EXPECT_EQ(ai->transform().parent(), &inGame.transform());
+        EXPECT_TRUE(IsTwoListWords(ai->mObject_NickName)) << ai->mObject_NickName;
     }
     Seconds(10.0f);
     EXPECT_EQ(SortedSides(GameManager::mUserList), OneToTwentyFive());
