@@ -21,10 +21,11 @@ engine::Ref<engine::Transform> InGameRoot() {
 
 CoinObjectManager::CoinObjectManager(engine::SceneObject& owner) : Singleton(owner) { mCoinList.reserve(kCoinCount); }
 
-// A second call while the first coin is still on its way starts a second round: the list is
-// what tells that the coins are out.
+// The list alone would not do: a second call in the 2 s before the first coin lands would start
+// a second round of 70 on a pool that holds 70.
 void CoinObjectManager::FirstSpawn_Coin() {
-    if (mCoinList.empty()) startRoutine(FirstSpawnRoutine());
+    if (!mCoinList.empty() || isRoutineRunning(mFirstSpawnRoutine)) return;
+    mFirstSpawnRoutine = startRoutine(FirstSpawnRoutine());
 }
 
 // A freshly placed coin looks as its template defines it.

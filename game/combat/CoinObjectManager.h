@@ -14,11 +14,12 @@ public:
 
     static constexpr int kCoinCount = 70;
 
-    // Starts placing the coins, unless some have been placed already.
+    // Starts placing the coins, unless they are placed or on their way: once per run.
     void FirstSpawn_Coin();
     // Every 2 s one coin at a random point under the in-game scene object.
     engine::Routine FirstSpawnRoutine();
 
     engine::Wait mDelaySpawn{2.0f};
     std::vector<engine::Ref<CoinObjectControl>> mCoinList;  // the placed coins
+    engine::RoutineHandle mFirstSpawnRoutine;                // the placing, while it runs
 };

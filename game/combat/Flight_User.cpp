@@ -12,43 +12,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/combat/StatData.h"
+#include "game/match/Achievements.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CameraFollowObject.h"
 #include "game/presentation/JoystickController.h"
 #include "game/presentation/SoundManager.h"
-#include "game/services/GoogleManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowManager.h"
 
 namespace {
-
-// All-time kill totals that unlock an achievement, with the achievement's key. The games
-// service turns each key into its configured identifier.
-struct KillAchievement {
-    int32_t kills;
-    const char* key;
-};
-constexpr std::array<KillAchievement, 9> kKillAchievements{{
-    {1, "achievement_first_shoot_down"},
-    {25, "achievement_shoot_down__25"},
-    {50, "achievement_shoot_down__50"},
-    {100, "achievement_shoot_down__100"},
-    {250, "achievement_shoot_down__250"},
-    {500, "achievement_shoot_down__500"},
-    {1000, "achievement_shoot_down__1000"},
-    {1500, "achievement_shoot_down__1500"},
-    {3000, "achievement_shoot_down__3000"},
-}};
-
-// Level achievements by type and tier: tier 1 for levels 15-29, 2 for 30-44, 3 for 45.
-constexpr std::array<std::array<const char*, 3>, kFlightTypeCount> kLevelAchievements{{
-    {"achievement_type0_lv_15", "achievement_type0_lv_30", "achievement_type0_lv_45"},
-    {"achievement_type1_lv_15", "achievement_type1_lv_30", "achievement_type1_lv_45"},
-    {"achievement_type2_lv_15", "achievement_type2_lv_30", "achievement_type2_lv_45"},
-    {"achievement_type3_lv_15", "achievement_type3_lv_30", "achievement_type3_lv_45"},
-    {"achievement_type4_lv_15", "achievement_type4_lv_30", "achievement_type4_lv_45"},
-    {"achievement_type5_lv_15", "achievement_type5_lv_30", "achievement_type5_lv_45"},
-}};
 
 constexpr const char* kResultWindow = "UIWindowResult";
 constexpr const char* kContinueWindow = "UIWindowContinueMsg";
@@ -251,7 +223,7 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
         if (SoundManager* sound = SoundManager::instance()) sound->Effect_Destroy_EnemyFlight();
         ++mKillCount;
         ++GameManager::mUser_TotalKill;
-        ReportKillAchievement();
+        Achievements::ReportKill(GameManager::mUser_TotalKill);
         GameManager::SaveData_TotalKill();
         // A kill keeps half as EXP; the all-time score below gets it in full.
         mGetTotalExp += tExp / 2;
@@ -277,7 +249,7 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
     mSkill_Point += 1;
     if (mFlight_Level == kMaxFlightLevel) mIsMaxLevel = true;
     SetStat();  // a new grade plays its effect here
-    ReportLevelAchievement();
+    Achievements::ReportLevel(mFlightType_Category, mFlight_Level);
 
     if (cached) {
         ShowLevelLabels(*cached);
@@ -300,24 +272,6 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
     if (cached) ShowExpGauge(*cached);
 
     if (mGetTotalExp >= thresholds[static_cast<size_t>(mFlight_Level)]) GetScore(0, false, tName);
-}
-
-void Flight_User::ReportKillAchievement() const {
-    if (!GameManager::mIsGoogleLogin) return;
-    for (const KillAchievement& a : kKillAchievements) {
-        if (a.kills != GameManager::mUser_TotalKill) continue;
-        if (GoogleManager* google = GoogleManager::instance()) google->Active_Achievements(a.key);
-        return;
-    }
-}
-
-// Reported again at every level-up within a tier; the service ignores the repeats.
-void Flight_User::ReportLevelAchievement() const {
-    if (!GameManager::mIsGoogleLogin) return;
-    const int32_t tier = FlightGradeOfLevel(mFlight_Level);
-    if (tier == 0) return;
-    const auto& byType = kLevelAchievements[static_cast<size_t>(mFlightType_Category)];
-    if (GoogleManager* google = GoogleManager::instance()) google->Active_Achievements(byType[static_cast<size_t>(tier - 1)]);
 }
 
 void Flight_User::ShowLevelLabels(CachedManager& cached) const {

@@ -81,8 +81,6 @@ private:
     // The skill-upgrade panel up or down; the ranking button and the EXP frame the reverse.
     void ShowSkillUpPanel(CachedManager& cached, bool tUp) const;
     void ShowSkillGauges(CachedManager& cached) const;
-    void ReportKillAchievement() const;
-    void ReportLevelAchievement() const;
 };
 
 // The EXP bar's fill at tLevel (1..44): how far tExp has come from the level's threshold to the

@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, PickUp,
 TEST_F(CoinArena, SeventyCoinsArePlacedOnceTwoSecondsApart) {
     CoinObjectManager& coins = managers.addComponent<CoinObjectManager>();
     coins.FirstSpawn_Coin();
+    coins.FirstSpawn_Coin();  // before the first coin lands: still one round
     Seconds(1.9f);
     EXPECT_TRUE(coins.mCoinList.empty());
     Seconds(0.2f);
