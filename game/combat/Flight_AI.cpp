@@ -274,6 +274,8 @@ void Flight_AI::InitFlight(int32_t tFlightType_Num, int32_t tAllyNum) {
 
 void Flight_AI::Dead_To_ReStart() {
     startRoutine(DelaySetAction(kComebackDelay, [this] {
+        // A new match may have restarted the fighter meanwhile: it flies again and stays as it is.
+        if (!mIsDestroy) return;
         SetAnimatorTrigger("ReStart");
         ColliderEnable();
         Continue_InitFlight();

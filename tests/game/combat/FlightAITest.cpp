@@ -527,4 +527,23 @@ TEST_F(AIArena, ComesBackFiveSecondsAfterItsDestroyAnimation) {
     EXPECT_EQ(ai.mCurrentHP, ai.mMaxHP);
 }
 
+// A new match restarts every AI fighter, also one waiting for its comeback: the comeback it was
+// waiting for no longer moves or resets the fighter that flies again.
+TEST_F(AIArena, ARestartCancelsAPendingComeback) {
+    Flight_AI& ai = AI(2);
+    ai.mIsAntiDamage = false;
+    ai.HitCrashDamage(ai.mCurrentHP, nullptr);
+    ai.Dead_To_ReStart();
+    Seconds(1);
+    ai.InitFlight(ai.mFlightType_Category, ai.mAllyNum - 1);
+    ai.GetScore(20, true, "someone");
+    ASSERT_EQ(ai.mFlight_Level, 2);
+    const Vec3 where = ai.transform().position();
+    ai.mMaxMoveSpeed = 0;  // the fighter holds still, so only a comeback could move it
+    Seconds(4.1f);
+    EXPECT_EQ(ai.mFlight_Level, 2);
+    EXPECT_EQ(ai.mGetTotalExp, 20);
+    EXPECT_EQ(ai.transform().position(), where);
+}
+
 }  // namespace
