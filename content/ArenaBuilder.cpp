@@ -8,9 +8,13 @@
 #include "engine/app/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "game/combat/BulletControl.h"
+#include "game/combat/BulletManager.h"
 #include "game/combat/CoinObjectManager.h"
 #include "game/combat/ScoreObjectManager.h"
 #include "game/combat/StatData.h"
+#include "game/core/ObjectPool.h"
 #include "game/ui/CachedManager.h"
 
 namespace {
@@ -88,6 +92,7 @@ engine::BoxCollider& Wall(engine::SceneObject& tRoot, const char* tName, Vec2 tC
 
 Arena ArenaBuilder::Build(engine::Transform& tInGameRoot, const BalanceTables& tTables, const SpriteBook& tSprites) {
     Arena arena;
+    tInGameRoot.reserveChildren(kInGameChildren);
     engine::SceneObject& root = Child(tInGameRoot.sceneObject(), "Arena");
     arena.root = &root;
     const Vec2 half{tTables.MapSize_X * 0.5f, tTables.MapSize_Y * 0.5f};
@@ -103,6 +108,14 @@ Arena ArenaBuilder::Build(engine::Transform& tInGameRoot, const BalanceTables& t
                    &Wall(walls, "Left", {-half.x - inner, 0}, {kWallThickness, longY}),
                    &Wall(walls, "Top", {0, half.y + inner}, {longX, kWallThickness}),
                    &Wall(walls, "Bottom", {0, -half.y - inner}, {longX, kWallThickness})};
+
+    // Creating a pool again adds to it.
+    if (const ObjectPool* pool = ObjectPool::instance()) {
+        const int missing = kBulletsReady - static_cast<int>(pool->TotalCount(BulletManager::kBulletPool));
+        const engine::Template* bullet =
+            engine::TemplateLibrary::instance().load(std::string(engine::TemplateLibrary::kFolder) + BulletManager::kBulletPool);
+        if (missing > 0 && bullet) ObjectPool::CreatePool<BulletControl>(bullet, missing, false);
+    }
 
     arena.scoreObjects = &Child(root, "ScoreObjectManager").addComponent<ScoreObjectManager>();
     arena.coins = &Child(root, "CoinObjectManager").addComponent<CoinObjectManager>();

@@ -43,11 +43,15 @@ void BuildScoreObject(engine::SceneObject& tRoot, int32_t tKind, const ScoreObje
               order::kExplosion);
     explosion.setActive(false);
 
-    engine::SceneObject& canvas = AddWorldCanvas(tRoot, "Profile", kGaugeAt, {kGaugeSize.x, kGaugeSize.y});
+    // The gauge's own canvas is what shows and hides, so the bars of the many unhurt objects cost
+    // the UI nothing.
+    engine::SceneObject& canvas = AddWorldCanvas(tRoot, "HPCanvas", kGaugeAt, {kGaugeSize.x, kGaugeSize.y});
     AddHPGauge(canvas, object, {}, kGaugeSize, kGaugeColor);
-    object.mHPGaugeObject->setActive(false);
+    object.mHPGaugeObject = &canvas;
+    canvas.setActive(false);
 
-    DamageLook look{"Sprite", "Profile", "Explosion", tArt.explosion, kDestroyTime, false};
+    // A destroyed object keeps its emptied bar until it comes back.
+    DamageLook look{"Sprite", nullptr, "Explosion", tArt.explosion, kDestroyTime, false};
     object.mObjectAnimator = &AddDamageAnimator(tRoot, look, engine::Callback::member<&ScoreObjectControl::DoEndHitAni>(object),
                                                 engine::Callback{});
 }

@@ -146,7 +146,7 @@ constexpr float kBodyFadeTime = 0.12f;
 // Every state sets the labels and the explosion, so whatever a state left behind, the next one
 // puts right.
 void ShowLabels(engine::AnimationClip& tClip, const DamageLook& tLook, bool tShown) {
-    tClip.track(engine::anim::active(), tLook.labels).key(0, tShown ? 1.0f : 0.0f);
+    if (tLook.labels) tClip.track(engine::anim::active(), tLook.labels).key(0, tShown ? 1.0f : 0.0f);
 }
 void HideExplosion(engine::AnimationClip& tClip, const DamageLook& tLook) {
     tClip.track(engine::anim::active(), tLook.explosion).key(0, 0.0f);

@@ -90,7 +90,7 @@ HPGaugeObject& AddHPGauge(engine::SceneObject& tCanvas, BaseGameObject& tOwner, 
 // Paths are relative to the animator's object.
 struct DamageLook {
     const char* body;       // the body's sprite
-    const char* labels;     // the labels' canvas, hidden while destroyed
+    const char* labels;     // the labels' canvas, hidden while destroyed (nullptr: none)
     const char* explosion;  // the explosion's sprite
     std::vector<engine::Sprite> explosionFrames;
     float destroyTime;      // seconds from the hit that destroyed it to tDestroyed

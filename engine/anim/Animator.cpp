@@ -32,6 +32,7 @@ AnimatorTransition& AnimatorTransition::whenFalse(std::string_view parameter) {
 AnimatorTransition& AnimatorTransition::afterExitTime(float passes) {
     hasExitTime = true;
     exitTime = passes;
+    owner_->timedTransitions_ = true;
     return *this;
 }
 
@@ -83,6 +84,7 @@ AnimatorTransition& Animator::addTransition(std::string_view from, std::string_v
     int t = indexOf(states_, to);
     if (!from.empty() && f < 0) report("state", from);
     if (t < 0) report("state", to);
+    recheck_ = true;
     AnimatorTransition& tr = transitions_.emplace_back();
     tr.from = f;
     tr.to = (!from.empty() && f < 0) ? -1 : t;  // a transition naming a missing state never fires
@@ -129,13 +131,19 @@ void Animator::report(std::string_view what, std::string_view name) const {
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    if (Parameter* p = parameter(name)) p->value = value ? 1.0f : 0.0f;
+    if (Parameter* p = parameter(name)) set(*p, value ? 1.0f : 0.0f);
 }
 void Animator::setInteger(std::string_view name, int value) {
-    if (Parameter* p = parameter(name)) p->value = static_cast<float>(value);
+    if (Parameter* p = parameter(name)) set(*p, static_cast<float>(value));
 }
 void Animator::setFloat(std::string_view name, float value) {
-    if (Parameter* p = parameter(name)) p->value = value;
+    if (Parameter* p = parameter(name)) set(*p, value);
+}
+
+void Animator::set(Parameter& p, float value) {
+    if (p.value == value) return;
+    p.value = value;
+    recheck_ = true;
 }
 void Animator::setTrigger(std::string_view name) { setBool(name, true); }
 void Animator::resetTrigger(std::string_view name) { setBool(name, false); }
@@ -193,12 +201,13 @@ const AnimatorTransition* Animator::nextTransition() const {
 
 void Animator::take(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions)
-        if (parameters_[c.parameter].type == AnimatorParamType::Trigger) parameters_[c.parameter].value = 0;
+        if (parameters_[c.parameter].type == AnimatorParamType::Trigger) set(parameters_[c.parameter], 0);
     enter(t.to);
 }
 
 void Animator::enter(int stateIndex) {
     current_ = stateIndex;
+    recheck_ = true;
     cursor_.start(states_[stateIndex]->clip, sceneObject());
 }
 
@@ -221,13 +230,19 @@ bool Animator::isInState(std::string_view name) const { return current_ >= 0 && 
 void Animator::advance(float deltaTime, float unscaledDeltaTime) {
     if (states_.empty()) return;
     if (current_ < 0) enter(0);
-    if (const AnimatorTransition* t = nextTransition()) take(*t);
+    // Untimed conditions read only the parameters, so with neither they nor the state changed
+    // since the last look, no transition can have become ready.
+    if (recheck_ || timedTransitions_) {
+        recheck_ = false;
+        if (const AnimatorTransition* t = nextTransition()) take(*t);
+    }
     cursor_.advance((unscaledTime ? unscaledDeltaTime : deltaTime) * states_[current_]->speed);
 }
 
 void Animator::engineActivated() {
     for (Parameter& p : parameters_) p.value = p.initial;
     current_ = -1;
+    recheck_ = true;
     cursor_.clear();
 }
 

@@ -114,6 +114,7 @@ private:
         float initial;
     };
     int addParameter(std::string name, AnimatorParamType type, float initial);
+    void set(Parameter& p, float value);
     Parameter* parameter(std::string_view name);
     const Parameter* parameter(std::string_view name) const;
     void report(std::string_view what, std::string_view name) const;
@@ -129,6 +130,8 @@ private:
     mutable std::vector<std::string> reported_;
     ClipCursor cursor_;
     int current_ = -1;  // -1: enters the entry state at the next step
+    bool recheck_ = true;            // a parameter or the state changed since transitions were tested
+    bool timedTransitions_ = false;  // some transition waits for an exit time: test every step
 };
 
 }  // namespace engine

@@ -66,7 +66,17 @@ Collider* live(const Ref<Collider>& ref, uint32_t serial) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() { setGrid(kDefaultBounds, kDefaultCellSize); }
+// Room for a busy arena up front, so the lists of a pass do not grow while the game runs.
+PhysicsWorld::PhysicsWorld() {
+    setGrid(kDefaultBounds, kDefaultCellSize);
+    spans_.reserve(8192);
+    occupied_.reserve(4096);
+    shared_.reserve(4096);
+    cellShapes_.reserve(256);
+    current_.reserve(1024);
+    previous_.reserve(1024);
+    contacts_.reserve(1024);
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::setGrid(Rect bounds, float cellSize) {
@@ -84,6 +94,8 @@ void PhysicsWorld::add(Collider& c) {
     c.worldIndex_ = static_cast<uint32_t>(colliders_.size());
     c.worldKey_ = ++nextKey_;
     colliders_.push_back(&c);
+    // Every shape could take part at once.
+    if (proxies_.capacity() < colliders_.size()) proxies_.reserve(2 * colliders_.size());
 }
 
 void PhysicsWorld::remove(Collider& c) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <new>
 
 #include "engine/scene/SceneObject.h"  // defines the inline activeInHierarchy
@@ -18,11 +19,15 @@ constexpr bool kPoolFrames = true;
 #endif
 constexpr std::size_t kClassBytes = 64;
 constexpr std::size_t kClassCount = 64;  // frames up to 4 KiB are pooled
+// An empty class takes a block of frames from the heap at once, as many as it holds already
+// (at least 32), so a rising peak of routines alive together reaches the heap ever more rarely.
+constexpr std::size_t kFirstBlockFrames = 32;
 
 struct FreeFrame {
     FreeFrame* next;
 };
 FreeFrame* gFreeFrames[kClassCount] = {};
+std::size_t gFramesMade[kClassCount] = {};
 
 std::size_t sizeClass(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes; }
 
@@ -31,11 +36,20 @@ std::size_t sizeClass(std::size_t size) { return (size + kClassBytes - 1) / kCla
 void* Routine::promise_type::operator new(std::size_t size) {
     std::size_t c = sizeClass(size);
     if (!kPoolFrames || c >= kClassCount) return ::operator new(size);
-    if (FreeFrame* f = gFreeFrames[c]) {
-        gFreeFrames[c] = f->next;
-        return f;
+    if (!gFreeFrames[c]) {
+        // Blocks are never given back, like the frames in them.
+        const std::size_t frames = std::max(kFirstBlockFrames, gFramesMade[c]);
+        gFramesMade[c] += frames;
+        auto* block = static_cast<std::byte*>(::operator new(frames * c * kClassBytes));
+        for (std::size_t i = frames; i-- > 0;) {
+            auto* f = reinterpret_cast<FreeFrame*>(block + i * c * kClassBytes);
+            f->next = gFreeFrames[c];
+            gFreeFrames[c] = f;
+        }
     }
-    return ::operator new(c * kClassBytes);
+    FreeFrame* f = gFreeFrames[c];
+    gFreeFrames[c] = f->next;
+    return f;
 }
 
 void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {

@@ -22,6 +22,8 @@ public:
     Transform* find(std::string_view childName) const;  // direct child by name
     // Moves this transform to the end of its parent's children: UI draws it after its siblings.
     void setAsLastSibling();
+    // Room for this many children without reallocating (a parent that pooled objects come to).
+    void reserveChildren(size_t count) { children_.reserve(count); }
 
     Vec3 localPosition() const { return localPosition_; }
     Vec3 localEulerAngles() const { return localEuler_; }

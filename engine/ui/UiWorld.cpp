@@ -71,6 +71,7 @@ Vec2 UiWorld::screenToWorld(Vec2 pixels) const {
 }
 
 Affine2 UiWorld::projectionMatrix() const {
+    if (layingOut_) return layoutProjection_;
     Vec2 o = worldToScreen({0, 0});
     Vec2 x = worldToScreen({1, 0}) - o;
     Vec2 y = worldToScreen({0, 1}) - o;
@@ -82,18 +83,26 @@ Affine2 UiWorld::projectionMatrix() const {
 
 void UiWorld::layout(Vec2 screenSize) {
     items_.clear();
-    std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+    auto drawOrder = [](const Canvas* a, const Canvas* b) {
         bool aScreen = a->renderMode == RenderMode::ScreenSpace, bScreen = b->renderMode == RenderMode::ScreenSpace;
         if (aScreen != bScreen) return bScreen;
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return a->order_ < b->order_;
-    });
+    };
+    // Orders rarely change, so the list is nearly always in order already.
+    if (!std::is_sorted(canvases_.begin(), canvases_.end(), drawOrder))
+        std::sort(canvases_.begin(), canvases_.end(), drawOrder);
+    // The camera stands still while one layout runs: its projection is worked out once for all the
+    // world-space canvases.
+    layoutProjection_ = projectionMatrix();
+    layingOut_ = true;
     for (const Canvas* canvas : canvases_) {
         if (!canvas->activeInHierarchy()) continue;
         RectFrame root = canvas->rootFrame();
         if (canvas->renderMode == RenderMode::WorldSpace && culled(*canvas, root, screenSize)) continue;
         visit(canvas->sceneObject(), root, Group{}, pixelsPerUnit(root.toScreen));
     }
+    layingOut_ = false;
 }
 
 // A world-space canvas well off the screen (by more than its own size) is skipped: most fighters

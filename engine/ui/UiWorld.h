@@ -128,6 +128,8 @@ private:
     size_t labelCount_ = 0;
     UiBatch batch_;
     ScreenProjection projection_;
+    Affine2 layoutProjection_{};  // the projection while a layout runs
+    bool layingOut_ = false;
     Ref<InputField> focused_;
     uint32_t nextCanvasOrder_ = 0;
     double caretClock_ = 0;

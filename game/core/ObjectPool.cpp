@@ -57,6 +57,8 @@ void ObjectPool::CreatePoolOf(const engine::Template* baseObject, int poolCount,
     }
     ObjectList& total = m_totalObjectPoolDictionary.find(name)->second;
     ParkingQueue& free = m_currentNotUsingPoolDictionary.find(name)->second;
+    // Room for every object of the pool to be out at once, so handing them out never reallocates.
+    m_currentUsingPoolDictionary.find(name)->second.reserve(total.size() + static_cast<size_t>(std::max(poolCount, 0)));
     for (int i = 0; i < poolCount; ++i) {
         PoolObject& p = CloneFrom(*baseObject, name, pick);
         p.isDynamicPoolObject = isDynamicPool;

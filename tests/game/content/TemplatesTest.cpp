@@ -266,6 +266,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FighterCase>& info) { return std::string(info.param.pool).substr(1); });
 
 // ---------------------------------------------------------------------------------------------
+// Score objects, coins and projectiles
+
+TEST_F(TemplateScene, ScoreObjectsCarryTheirShapeSpriteGaugeAndLook) {
+    for (int32_t kind = 0; kind < kScoreObjectKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        ScoreObjectControl& s = CloneOf<ScoreObjectControl>(kScoreObjectPoolNames[size_t(kind)]);
+        EXPECT_TRUE(s.sceneObject().compareTag("ScoreObject"));
+        EXPECT_EQ(s.mObject_Type, kind);
+        ASSERT_TRUE(s.mCollider && s.mSprite && s.mSpriteTrans);
+        EXPECT_EQ(&s.mSprite->sceneObject(), &s.mSpriteTrans->sceneObject());
+        ASSERT_TRUE(s.mHPGaugeObject && s.mHPControl && s.mHPGauge && s.mHPLerpGauge);
+        EXPECT_FALSE(s.mHPGaugeObject->activeSelf());  // shown once hit
+        EXPECT_EQ(s.mHPControl->mObject.get(), &s);
+        ASSERT_TRUE(s.mObjectAnimator);
+        for (const char* p : {"DoHitAni", "DoDestroy", "ReStart"}) EXPECT_GE(s.mObjectAnimator->parameterIndex(p), 0) << p;
+    }
+}
+
+TEST_F(TemplateScene, CoinsAndProjectilesCarryWhatTheirRulesReach) {
+    CoinObjectControl& coin = CloneOf<CoinObjectControl>(kCoinObjectPoolName);
+    EXPECT_TRUE(coin.sceneObject().compareTag("Coin"));
+    ASSERT_TRUE(coin.mCollider && coin.mSprite && coin.mGetCoin_Ani);
+    EXPECT_NE(coin.mGetCoin_Ani->clip(coin.mGetCoin_Ani->defaultClip), nullptr);
+
+    BulletControl& bullet = CloneOf<BulletControl>(BulletManager::kBulletPool);
+    EXPECT_TRUE(bullet.sceneObject().compareTag("Bullet"));
+    EXPECT_TRUE(bullet.mpSprite);
+    EXPECT_NE(bullet.sceneObject().getComponent<Collider>(), nullptr);
+
+    LaserBulletControl& laser = CloneOf<LaserBulletControl>(BulletManager::kLaserBulletPool);
+    EXPECT_TRUE(laser.mpSprite && laser.mEffectImg);
+    EXPECT_FALSE(laser.mEffect_Sprite.empty());
+    EXPECT_NE(laser.sceneObject().getComponent<Collider>(), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Volleys
 
 // The directions of one volley, in degrees from the nose, rounded to tenths.
