@@ -24,12 +24,20 @@ struct UpgradeTest : MatchArena {
         cached.mRankingBtn->setActive(false);
         cached.mExpFrame->setActive(false);
     }
+    // A switch, not a table of member pointers: g++ 12's vptr sanitizer misreads calls made
+    // through one.
     void Press(int32_t tButton) {
-        using Button = void (GameManager::*)();
-        constexpr Button kButtons[] = {&GameManager::SkillUP_Btn_0, &GameManager::SkillUP_Btn_1, &GameManager::SkillUP_Btn_2,
-                                       &GameManager::SkillUP_Btn_3, &GameManager::SkillUP_Btn_4, &GameManager::SkillUP_Btn_5,
-                                       &GameManager::SkillUP_Btn_6, &GameManager::SkillUP_Btn_7};
-        (gm.*kButtons[tButton])();
+        switch (tButton) {
+            case 0: gm.SkillUP_Btn_0(); return;
+            case 1: gm.SkillUP_Btn_1(); return;
+            case 2: gm.SkillUP_Btn_2(); return;
+            case 3: gm.SkillUP_Btn_3(); return;
+            case 4: gm.SkillUP_Btn_4(); return;
+            case 5: gm.SkillUP_Btn_5(); return;
+            case 6: gm.SkillUP_Btn_6(); return;
+            case 7: gm.SkillUP_Btn_7(); return;
+            default: FAIL() << "no skill-up button " << tButton;
+        }
     }
 };
 
