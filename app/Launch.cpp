@@ -7,8 +7,10 @@
 #include <random>
 
 #include "app/ArenaReport.h"
-#include "app/DemoScene.h"
+#include "app/QuickMatch.h"
+#include "app/Script.h"
 #include "app/DrawBench.h"
+#include "content/GameSceneBuilder.h"
 #include "content/art/ArtContactSheet.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
@@ -16,6 +18,7 @@
 #include "engine/app/Random.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/match/GameManager.h"
+#include "game/ui/UIWindowManager.h"
 #include "platform/DeviceBridge.h"
 
 namespace app {
@@ -56,6 +59,13 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string
 
 int launch(const Options& options) {
     if (!options.sheet.empty()) return WriteArtContactSheet(options.sheet, options.sheetFilter, options.sheetScale);
+    // A bad script stops the game before anything of it has run or been saved.
+    std::string error;
+    Script script;
+    if (!options.script.empty() && !LoadScript(options.script, script, error)) {
+        std::fprintf(stderr, "skyraid: %s\n", error.c_str());
+        return 2;
+    }
     engine::Application::headless = options.headless;
     prepareDataFolder(options);
     GameManager::OpenSaveStore(engine::Application::dataPath);
@@ -64,7 +74,6 @@ int launch(const Options& options) {
     if (options.arenaReport) return runArenaReport(options);
     if (options.bench == "draw") return runDrawBench(options);
 
-    std::string error;
     std::unique_ptr<engine::Backend> backend = makeBackend(options, error);
     if (!backend) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
@@ -72,10 +81,27 @@ int launch(const Options& options) {
     }
     engine::Scene scene("Game");
     scene.setScreenSize(backend->renderer().outputSize());
-    DemoScene demo(scene, backend->renderer());
+    // The scripted input is made first, so its commands reach every reader of the frame's input.
+    engine::SceneObject& play = scene.createObject("Play");
+    if (!options.script.empty()) play.addComponent<ScriptRunner>(std::move(script));
+
+    GameSceneOptions game;
+    game.screenSize = scene.screenSize();
+    game.drawArt = !options.headless;
+    game.makeSounds = !options.headless;
+    GameScene built;
+    if (!GameSceneBuilder::Build(scene, backend->renderer(), game, built, error)) {
+        std::fprintf(stderr, "skyraid: %s\n", error.c_str());
+        return 2;
+    }
+    // While there is no main menu to start from, an unscripted launch goes straight into a match.
+    std::optional<int32_t> startType = options.quickMatch;
+    if (!startType && options.script.empty() && !UIWindowManager::GetInstance("UIWindowMain"))
+        startType = GameManager::mActor_FlightType;
+    play.addComponent<QuickMatch>(startType);
 
     engine::App loop(scene, *backend);
-    loop.setDrawer([&demo](engine::Scene&, engine::Renderer& renderer) { demo.draw(renderer); });
+    loop.setDrawer(&GameSceneBuilder::Draw);
     engine::RunOptions run;
     run.seconds = options.seconds;
     run.screenshotPath = options.screenshot;

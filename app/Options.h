@@ -23,6 +23,8 @@ struct Options {
     std::string sheetFilter;          // only the sprites whose name starts with one of these (comma-separated)
     int sheetScale = 1;
     std::string bench;                // a benchmark to run instead of the game ("draw")
+    std::string script;               // scripted input, read and checked before the game starts
+    std::optional<int> quickMatch;    // start straight into a match with this fighter type (0..5)
 };
 
 // Fills `out` from the command line. Returns -1 to go on, or the exit code to stop with

@@ -41,6 +41,13 @@ int parseOptions(int argc, char** argv, Options& out) {
                    "run a benchmark and print its figures: draw (a full match frame on the window, uncapped then at 60 fps; --seconds per run)")
         ->check(CLI::IsMember({"draw"}))
         ->type_name("MODE");
+    cli.add_option("--script", out.script,
+                   "play the commands of FILE (wait, start, steer, skill, upgrade, pause, resume, back, quit; "
+                   "one a line, # comments)")
+        ->type_name("FILE");
+    cli.add_option("--quick-match", out.quickMatch, "start straight into a match with fighter type 0..5")
+        ->check(CLI::Range(0, 5))
+        ->type_name("TYPE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,7 +1,9 @@
 #include "game/ui/GameSceneManager.h"
 
 #include "game/match/GameManager.h"
+#include "game/presentation/FadeUI.h"
 #include "game/presentation/SoundManager.h"
+#include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowManager.h"
 
 namespace {
@@ -18,20 +20,22 @@ void CloseWindow(const char* tClassName) {
 void GameSceneManager::ChangeScene(SceneType tSceneType, Util::Action tAfterFadeOutAction) {
     GameSceneManager* flow = instance();
     if (!flow) return;
-    // A second request (a double press) replaces the first, whose switch then never happens,
-    // just as a new fade of the cover replaces the running one.
-    if (flow->mChangeSceneRoutine) flow->stopRoutine(flow->mChangeSceneRoutine);
-    flow->mChangeSceneRoutine = flow->startRoutine(flow->ChangeSceneRoutine(tSceneType, std::move(tAfterFadeOutAction)));
-}
-
-// A request for the scene that is already current still clears the cover again, so it never
-// stays opaque; only the switch and the action are left out.
-engine::Routine GameSceneManager::ChangeSceneRoutine(SceneType tSceneType, Util::Action tAfterFadeOutAction) {
-    co_await engine::Wait(kCoverFadeSeconds);
-    const bool switched = SwitchTo(tSceneType);
-    co_await engine::Wait(kCoverFadeSeconds);
-    mChangeSceneRoutine.reset();
-    if (switched && tAfterFadeOutAction) tAfterFadeOutAction();
+    CachedManager* cached = CachedManager::instance();
+    FadeUI* cover = cached ? cached->AllCoveredFadeUI.get() : nullptr;
+    if (!cover) {
+        if (flow->SwitchTo(tSceneType) && tAfterFadeOutAction) tAfterFadeOutAction();
+        return;
+    }
+    // A request for the scene that is already current (a double press) clears the cover again
+    // without its action, so the cover never stays opaque.
+    engine::Ref<GameSceneManager> self = flow;
+    engine::Ref<FadeUI> fade = cover;
+    cover->FadeIn(
+        [self, fade, tSceneType, action = std::move(tAfterFadeOutAction)]() mutable {
+            const bool switched = self && self->SwitchTo(tSceneType);
+            if (FadeUI* c = fade.get()) c->FadeOut(switched ? std::move(action) : Util::Action{}, kCoverFadeSpeed);
+        },
+        kCoverFadeSpeed);
 }
 
 bool GameSceneManager::SwitchTo(SceneType tSceneType) {

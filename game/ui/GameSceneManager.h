@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
 #include "game/core/Util.h"
 
@@ -16,9 +15,10 @@ public:
 
     using Singleton::Singleton;
 
-    // Switches to tSceneType under the cover: it turns opaque in 0.5 s, the scene objects and
-    // windows switch, it clears in 0.5 s, then tAfterFadeOutAction runs (may be empty). A request
-    // made while another is on its way replaces it.
+    // Switches to tSceneType under the cover (CachedManager.AllCoveredFadeUI): it turns opaque
+    // in 0.5 s, the scene objects and windows switch, it clears in 0.5 s, then
+    // tAfterFadeOutAction runs (may be empty). A request made while the cover is still turning
+    // opaque replaces that one. Without a cover the switch and the action happen at once.
     static void ChangeScene(SceneType tSceneType, Util::Action tAfterFadeOutAction);
     // The launch arrangement: only the intro and the in-game world active, then the arena's
     // population. The current scene stays None.
@@ -35,14 +35,11 @@ public:
     engine::Ref<engine::SceneObject> mMainSceneObject;
     engine::Ref<engine::SceneObject> mInGameSceneObject;
 
-    // Seconds the cover takes each way (fade speed 2).
-    static constexpr float kCoverFadeSeconds = 0.5f;
+    // The cover's fade speed each way: 0.5 s from clear to opaque.
+    static constexpr float kCoverFadeSpeed = 2.0f;
 
 private:
-    engine::Routine ChangeSceneRoutine(SceneType tSceneType, Util::Action tAfterFadeOutAction);
     // The switch made while the cover is opaque; false when tSceneType is already current.
     bool SwitchTo(SceneType tSceneType);
     void SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive);
-
-    engine::RoutineHandle mChangeSceneRoutine;
 };

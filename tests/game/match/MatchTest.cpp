@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
+#include "game/presentation/FadeUI.h"
 #include "game/ui/LanguageScript.h"
 #include "tests/support/MatchArena.h"
 
@@ -134,6 +136,50 @@ TEST_F(MatchTest, PlayTimeRunsOnThroughAGiveUpUntilAResult) {
     StartMatch();
     Seconds(2);
     EXPECT_NEAR(GameManager::mUserGamePlayTime, 2.0f, 2 * kFrame);
+}
+
+// The scene flow's change to the in-game scene under the cover, which starts the match.
+TEST_F(MatchTest, ChangeToInGameStartsTheMatchUnderTheOpaqueCover) {
+    using Scene = GameSceneManager::SceneType;
+    engine::SceneObject& coverObject = scene.createObject("Cover");
+    coverObject.addComponent<engine::CanvasGroup>();
+    FadeUI& cover = coverObject.addComponent<FadeUI>();
+    coverObject.setActive(false);
+    cached.AllCoveredFadeUI = &cover;
+    PopulateArena();
+
+    int actions = 0;
+    auto countAction = [&actions] { ++actions; };
+    GameSceneManager::ChangeScene(Scene::InGame, countAction);
+    Seconds(0.1f);
+    GameSceneManager::ChangeScene(Scene::InGame, countAction);  // a double press
+    Seconds(0.45f);
+    EXPECT_FALSE(GameManager::mPlayerData);
+    EXPECT_TRUE(coverObject.activeSelf());
+    Seconds(0.1f);
+    ASSERT_TRUE(GameManager::mPlayerData);
+    EXPECT_EQ(GameManager::mUserList.size(), 26u);
+    EXPECT_TRUE(GameManager::mIsInGamePlaying);
+    EXPECT_EQ(GameSceneManager::mCurrentSceneType, Scene::InGame);
+    EXPECT_EQ(actions, 0);
+    Seconds(0.5f);
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(coverObject.activeSelf());
+
+    // The scene that is already current: the cover comes and goes, nothing else happens.
+    GameSceneManager::ChangeScene(Scene::InGame, countAction);
+    Seconds(1.1f);
+    EXPECT_EQ(GameManager::mUserList.size(), 26u);
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(coverObject.activeSelf());
+
+    gm.DeleteUser_InGame();
+    GameSceneManager::ChangeScene(Scene::Main, countAction);
+    Seconds(1.1f);
+    EXPECT_FALSE(GameManager::mIsInGamePlaying);
+    EXPECT_EQ(GameSceneManager::mCurrentSceneType, Scene::Main);
+    EXPECT_TRUE(inGame.activeSelf());  // the arena runs on behind the menu
+    EXPECT_EQ(actions, 2);
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "content/GameSceneBuilder.h"
+
+#include "content/BalanceLoader.h"
+#include "content/art/ArtForge.h"
+#include "content/sound/SoundBank.h"
+#include "content/sound/SoundSetup.h"
+#include "content/templates/Templates.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiWorld.h"
+#include "game/combat/BulletManager.h"
+#include "game/combat/StatData.h"
+#include "game/core/MultiTaskingManager.h"
+#include "game/core/ObjectPool.h"
+#include "game/core/ResourcesManager.h"
+#include "game/match/GameManager.h"
+#include "game/presentation/FadeUI.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/GoogleManager.h"
+#include "game/ui/CachedManager.h"
+#include "game/ui/GameSceneManager.h"
+#include "game/ui/UIWindowManager.h"
+
+// The order the game starts in.
+//
+// The balance tables are loaded before anything else is made. Then everything is created inside
+// one build scope, so every object exists before any creation handler runs, and the handlers
+// then run in creation order:
+//   1. GameManager's start-up (frame rate, device bridge, texts, saved state). It comes first
+//      because the window initialisation that follows already saves the options (the option
+//      window's after-close hook), which must not overwrite the saved ones with defaults.
+//   2. The pools (ResourcesManager), the services, the sound manager.
+//   3. The window registry, which registers every window and puts it into its initial state.
+//      That forced close runs the house-ad window's after-close hook, which consumes the
+//      house-ad flag.
+// Then, after the scope has closed, the rest of GameManager's start-up: the house-ad flag is
+// armed only now, so the house ad appears at the first main-menu opening; then the audio
+// listener from the sound option and the return reminder.
+//
+// The first frame then runs the first-frame handlers: the scene flow arranges the four scene
+// objects and populates the arena, the score objects are placed, the HUD gets its start labels.
+
+namespace {
+
+// Above the HUD and every window: the cover hides the whole screen while the scene changes.
+constexpr int kCoverSortOrder = 1000;
+
+// The full-screen black cover of the scene changes; clear and inactive until a change fades it in.
+FadeUI& BuildCover(engine::Scene& tScene, engine::Vec2 tScreenSize) {
+    engine::SceneObject& root = tScene.createObject("AllCoveredFadeUI");
+    root.addComponent<engine::Canvas>().sortOrder = kCoverSortOrder;
+    engine::CanvasScaler& scaler = root.addComponent<engine::CanvasScaler>();
+    scaler.matchWidthOrHeight = HudBuilder::CanvasMatchFor(tScreenSize);
+    engine::CanvasGroup& group = root.addComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+
+    engine::SceneObject& blind = tScene.createObject("Blind", &root.transform());
+    blind.addComponent<engine::RectTransform>().stretchToParent();
+    blind.addComponent<engine::Image>().color = engine::colors::black;
+
+    FadeUI& fade = root.addComponent<FadeUI>();
+    root.setActive(false);
+    return fade;
+}
+
+void BindUpgradeButtons(const Hud& tHud, GameManager& tGameManager) {
+    using Handler = engine::Callback (*)(GameManager&);
+    static constexpr Handler kHandlers[] = {
+        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_0>(g); },
+        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_1>(g); },
+        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_2>(g); },
+        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_3>(g); },
+        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_4>(g); },
+        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_5>(g); },
+        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_6>(g); },
+        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_7>(g); },
+    };
+    for (size_t i = 0; i < tHud.upgradeButtons.size(); ++i)
+        if (engine::Button* button = tHud.upgradeButtons[i].get()) button->onClick.add(kHandlers[i](tGameManager));
+}
+
+}  // namespace
+
+bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer, const GameSceneOptions& tOptions,
+                             GameScene& tOut, std::string& tError) {
+    // The balance tables first: nothing runs on tables that did not load.
+    engine::SceneObject& managers = tScene.createObject("Managers");
+    StatData& stat = managers.addComponent<StatData>();
+    if (!LoadStatData(DefaultBalancePath(), stat, tError)) return false;
+
+    if (tOptions.drawArt && !BuildSpriteBook(tRenderer, tOut.sprites, tError)) {
+        tError = "art: " + tError;
+        return false;
+    }
+    const SpriteBook& sprites = tOut.sprites;
+    RegisterTemplates(sprites);
+    const sound::SoundBank bank = tOptions.makeSounds ? sound::renderSoundBank() : sound::SoundBank{};
+
+    {
+        engine::Scene::BuildScope build(tScene);
+        GameManager& gm = managers.addComponent<GameManager>();
+        tOut.gameManager = &gm;
+        CachedManager& cached = managers.addComponent<CachedManager>();
+        FillCachedSpriteTables(sprites, cached);
+        managers.addComponent<MultiTaskingManager>();
+        managers.addComponent<ObjectPool>();
+        managers.addComponent<ResourcesManager>();  // every pool of the game, from the templates above
+        managers.addComponent<BulletManager>();
+        managers.addComponent<AnalyticsManager>();
+        managers.addComponent<GoogleManager>();
+        sound::createSoundManager(tScene, bank, &managers.transform());
+
+        GameSceneManager& flow = managers.addComponent<GameSceneManager>();
+        tOut.sceneFlow = &flow;
+        flow.mIntroSceneObject = &tScene.createObject("IntroScene");
+        flow.mLoadingSceneObject = &tScene.createObject("LoadingScene");
+        flow.mMainSceneObject = &tScene.createObject("MainScene");
+        engine::SceneObject& inGame = tScene.createObject("InGameScene");
+        flow.mInGameSceneObject = &inGame;
+        managers.addComponent<UIWindowManager>();
+
+        tOut.cameraRig = CameraRigBuilder::Build(tScene, nullptr, cached);
+        tOut.arena = ArenaBuilder::Build(inGame.transform(), stat, sprites);
+        // The HUD lives with the in-game world until its window takes it over.
+        HudOptions hud;
+        hud.screenSize = tOptions.screenSize;
+        tOut.hud = HudBuilder::Build(inGame.transform(), sprites, cached, hud);
+        BindUpgradeButtons(tOut.hud, gm);
+
+        FadeUI& cover = BuildCover(tScene, tOptions.screenSize);
+        cached.AllCoveredFadeUI = &cover;
+        tOut.cover = &cover;
+    }
+    tOut.gameManager->StartUp_AfterWindowInit();
+    return true;
+}
+
+void GameSceneBuilder::Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {
+    engine::RenderWorld& world = tScene.service<engine::RenderWorld>();
+    tRenderer.beginFrame(world.clearColor());
+    world.draw(tRenderer);
+    tScene.service<engine::UiWorld>().draw(tRenderer);
+    tRenderer.endFrame();
+}

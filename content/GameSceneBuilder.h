@@ -1,0 +1,50 @@
+// The game's one scene: the balance tables, the art, the templates and pools, the sounds, every
+// scene singleton, the camera rig, the four large scene objects of the scene flow (intro,
+// loading, main menu, in-game world) with the arena and the HUD, and the full-screen fade cover.
+// It is the one place that knows the order the game starts in.
+//
+//   GameScene game;
+//   if (!GameSceneBuilder::Build(scene, renderer, options, game, error)) { print error; exit 2; }
+//   loop.setDrawer(&GameSceneBuilder::Draw);
+#pragma once
+
+#include <string>
+
+#include "content/ArenaBuilder.h"
+#include "content/CameraRigBuilder.h"
+#include "content/HudBuilder.h"
+#include "content/art/SpriteBook.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+class FadeUI;
+class GameManager;
+class GameSceneManager;
+
+struct GameSceneOptions {
+    engine::Vec2 screenSize{1280, 720};
+    bool drawArt = true;    // false: no pictures (nothing is drawn headless)
+    bool makeSounds = true; // false: silent (no audio output headless)
+};
+
+// What the builder made, for the app and the tests to reach.
+struct GameScene {
+    engine::Ref<GameManager> gameManager;
+    engine::Ref<GameSceneManager> sceneFlow;
+    engine::Ref<FadeUI> cover;
+    Arena arena;
+    Hud hud;
+    CameraRig cameraRig;
+    SpriteBook sprites;
+};
+
+class GameSceneBuilder {
+public:
+    // Builds everything into tScene, whose first frame then starts the launch. False with
+    // tError set (one line naming the file and what was wrong) when the game cannot start.
+    static bool Build(engine::Scene& tScene, engine::Renderer& tRenderer, const GameSceneOptions& tOptions,
+                      GameScene& tOut, std::string& tError);
+
+    // One frame's pixels: the world through the game camera, then the UI.
+    static void Draw(engine::Scene& tScene, engine::Renderer& tRenderer);
+};

@@ -1,0 +1,173 @@
+// The whole game, headless, driven by a script: a fresh data folder, a match fought for a
+// minute of game time, quit; then what the store kept, and a second launch over the same folder.
+// Also the script's own checks: every bad line stops the game before it starts.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+#include "game/ui/LanguageScript.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+};
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/skyraid-scenario-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path Write(const std::string& tName, const std::string& tText) const {
+        const fs::path path = folder_ / tName;
+        std::ofstream(path) << tText;
+        return path;
+    }
+
+    // The game binary, headless on seed tSeed, over the data folder tData of the test's folder.
+    GameRun Launch(const fs::path& tScript, uint64_t tSeed = 1, const std::string& tData = "data") const {
+        const std::string command = std::string(SKYRAID_BINARY) + " --headless --country US --seed " +
+                                    std::to_string(tSeed) + " --data-dir '" + (folder_ / tData).string() +
+                                    "' --script '" + tScript.string() + "' 2>&1";
+        GameRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::array<char, 512> chunk;
+        while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe)) run.output.append(chunk.data(), n);
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    std::unique_ptr<engine::KeyValueStore> Store(const std::string& tData = "data") const {
+        std::string error;
+        auto store = engine::KeyValueStore::open((folder_ / tData).string(), error);
+        EXPECT_TRUE(store) << error;
+        return store;
+    }
+
+    fs::path folder_;
+};
+
+// Word a followed directly by word b of the English half of the list.
+bool IsTwoEnglishWords(const std::string& tName) {
+    LanguageScript::Set_NickName();
+    const auto& words = LanguageScript::mNickName;
+    for (size_t a = words.size() / 2; a < words.size(); ++a) {
+        if (tName.rfind(words[a], 0) != 0) continue;
+        for (size_t b = words.size() / 2; b < words.size(); ++b)
+            if (tName == words[a] + words[b]) return true;
+    }
+    return false;
+}
+
+constexpr const char* kFight = R"(# a minute of fighting
+start 0
+wait 1
+steer 1 0
+wait 8
+steer 0 1
+wait 8
+steer -1 0
+wait 8
+skill
+steer 0 -1
+wait 8
+upgrade 0
+steer 1 1
+wait 8
+steer -1 1
+wait 8
+pause     # to the background and back
+wait 0.5
+resume
+steer 1 -1
+wait 12
+quit
+)";
+
+// Early minutes score little and some score nothing, so the fight is played on the first of a few
+// seeds whose minute scores anything (each launch on a fresh folder); every seed is its own fixed
+// match, so the same seed is picked on every run.
+TEST_F(ScenarioTest, AMinuteOfFightingIsKeptInTheStore) {
+    const fs::path fight = Write("fight.txt", kFight);
+    constexpr uint64_t kSeeds = 8;
+    std::string data;
+    int64_t totalScore = 0;
+    std::string nickName;
+    for (uint64_t seed = 1; seed <= kSeeds && totalScore == 0; ++seed) {
+        data = "data" + std::to_string(seed);
+        const GameRun first = Launch(fight, seed, data);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        auto store = Store(data);
+        ASSERT_TRUE(store);
+        totalScore = store->getInt("User_TotalScore", -1);
+        ASSERT_GE(totalScore, 0);
+        EXPECT_GE(store->getInt("User_TotalKill", -1), 0);
+        nickName = store->getString("LastNickName");
+        EXPECT_TRUE(IsTwoEnglishWords(nickName)) << nickName;
+    }
+    ASSERT_GT(totalScore, 0) << "no minute of fighting on " << kSeeds << " seeds scored anything";
+
+    // The next launch plays under the stored nickname and adds to the totals.
+    const GameRun second = Launch(Write("again.txt", "start 3\nwait 20\nquit\n"), 1, data);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    auto store = Store(data);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getString("LastNickName"), nickName);
+    EXPECT_GE(store->getInt("User_TotalScore", -1), totalScore);
+}
+
+TEST_F(ScenarioTest, BadScriptLinesStopTheGameBeforeItStarts) {
+    const struct {
+        const char* script;
+        const char* line;     // where the error is reported
+        const char* mention;  // what the message names
+    } cases[] = {
+        {"wait 1\nfly 3\n", ":2: ", "unknown command 'fly'"},
+        {"wait\n", ":1: ", "'wait' expects one number of seconds"},
+        {"# fine\nwait -2\n", ":2: ", "'wait' expects one number of seconds"},
+        {"wait 1s\n", ":1: ", "'wait'"},
+        {"start 6\n", ":1: ", "'start' expects a fighter type 0..5"},
+        {"start two\n", ":1: ", "'start'"},
+        {"steer 1\n", ":1: ", "'steer' expects a direction"},
+        {"steer 0 0\n", ":1: ", "'steer release'"},
+        {"steer left\n", ":1: ", "'steer'"},
+        {"upgrade 8\n", ":1: ", "'upgrade' expects a skill-upgrade button 0..7"},
+        {"skill now\n", ":1: ", "'skill' takes no arguments"},
+        {"\n\n  quit 1  # comment\n", ":3: ", "'quit' takes no arguments"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path script = Write("bad.txt", c.script);
+        const GameRun run = Launch(script);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(script.string() + c.line), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.mention), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(folder_ / "data" / "prefs.sqlite")) << "nothing ran";
+    }
+    const GameRun missing = Launch(folder_ / "absent.txt");
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.output.find("absent.txt: the script cannot be read"), std::string::npos) << missing.output;
+}
+
+}  // namespace
