@@ -1,21 +1,25 @@
 #include "app/Launch.h"
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <random>
 
 #include "app/ArenaReport.h"
-#include "app/QuickMatch.h"
-#include "app/Script.h"
 #include "app/DrawBench.h"
+#include "app/Script.h"
 #include "content/GameSceneBuilder.h"
+#include "content/QuickMatch.h"
 #include "content/art/ArtContactSheet.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Random.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/match/GameManager.h"
 #include "game/ui/UIWindowManager.h"
@@ -55,6 +59,53 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string
     return engine::SdlBackend::create(sdl, error);
 }
 
+// What takes long at start-up and needs no window: the art's pictures and the sounds, made on
+// worker threads while the window opens and shows its first frame.
+struct Preparing {
+    std::future<ArtPictures> art;
+    std::future<sound::SoundBank> sounds;
+};
+
+Preparing startPreparing(const Options& options) {
+    Preparing out;
+    if (options.headless) return out;  // nothing is seen or heard: no pictures, the silent bank
+    out.art = std::async(std::launch::async, [] { return DrawArtPictures(); });
+    out.sounds = std::async(std::launch::async, [] { return sound::renderSoundBank(); });
+    return out;
+}
+
+// The sea's colour with the game's name: what the player sees while the art is still drawn.
+void showFirstFrame(engine::Backend& backend) {
+    engine::Renderer& renderer = backend.renderer();
+    renderer.beginFrame({0.09f, 0.30f, 0.45f, 1});
+    const engine::TextImage title = renderer.headingText("Skyraid", 72, engine::TextAlign::Center);
+    if (title.texture) {
+        const engine::Vec2 size = renderer.outputSize();
+        const engine::Vec2 lo{(size.x - title.size.x) / 2, (size.y - title.size.y) / 2};
+        const engine::Vec2 hi{lo.x + title.size.x, lo.y + title.size.y};
+        const engine::Color white{1, 1, 1, 1};
+        const engine::Vertex quad[] = {{{lo.x, lo.y}, white, {0, 1}}, {{hi.x, lo.y}, white, {1, 1}},
+                                       {{hi.x, hi.y}, white, {1, 0}}, {{lo.x, hi.y}, white, {0, 0}}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        renderer.drawTriangles(title.texture, quad, 4, indices, 6);
+    }
+    renderer.endFrame();
+    backend.present();
+}
+
+// The mixer on the device the window's backend opened; none (silence) headless or without one.
+std::unique_ptr<engine::SdlAudio> openAudio(const Options& options) {
+    if (options.headless) return nullptr;
+    std::string error;
+    std::unique_ptr<engine::SdlAudio> audio = engine::SdlAudio::create(error);
+    if (!audio) engine::logLine("no sound: " + error);
+    return audio;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 int launch(const Options& options) {
@@ -74,12 +125,20 @@ int launch(const Options& options) {
     if (options.arenaReport) return runArenaReport(options);
     if (options.bench == "draw") return runDrawBench(options);
 
+    const auto started = std::chrono::steady_clock::now();
+    Preparing preparing = startPreparing(options);
     std::unique_ptr<engine::Backend> backend = makeBackend(options, error);
     if (!backend) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }
+    if (!options.headless) showFirstFrame(*backend);
+    const double firstFrameMs = millisecondsSince(started);
+    // Declared between the backend and the scene: the scene lets go of the mixer first, the
+    // mixer closes before the backend closes the device.
+    std::unique_ptr<engine::SdlAudio> audio = openAudio(options);
     engine::Scene scene("Game");
+    scene.service<engine::AudioSystem>().setOutput(audio.get());
     scene.setScreenSize(backend->renderer().outputSize());
     // The scripted input is made first, so its commands reach every reader of the frame's input.
     engine::SceneObject& play = scene.createObject("Play");
@@ -89,11 +148,20 @@ int launch(const Options& options) {
     game.screenSize = scene.screenSize();
     game.drawArt = !options.headless;
     game.makeSounds = !options.headless;
+    ArtPictures pictures;
+    sound::SoundBank sounds;
+    if (preparing.art.valid()) game.pictures = &(pictures = preparing.art.get());
+    if (preparing.sounds.valid()) game.sounds = &(sounds = preparing.sounds.get());
+    const double artMs = pictures.drawMilliseconds;
     GameScene built;
     if (!GameSceneBuilder::Build(scene, backend->renderer(), game, built, error)) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }
+    if (!options.headless)
+        engine::logLine("start-up: first frame after " + std::to_string(int(firstFrameMs)) + " ms, game ready after " +
+                        std::to_string(int(millisecondsSince(started))) + " ms (art drawn in " +
+                        std::to_string(int(artMs)) + " ms)");
     // While there is no main menu to start from, an unscripted launch goes straight into a match.
     std::optional<int32_t> startType = options.quickMatch;
     if (!startType && options.script.empty() && !UIWindowManager::GetInstance("UIWindowMain"))
@@ -105,7 +173,9 @@ int launch(const Options& options) {
     engine::RunOptions run;
     run.seconds = options.seconds;
     run.screenshotPath = options.screenshot;
-    return loop.run(run);
+    const int code = loop.run(run);
+    scene.service<engine::AudioSystem>().setOutput(nullptr);
+    return code;
 }
 
 }  // namespace app

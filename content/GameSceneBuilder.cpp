@@ -17,7 +17,9 @@
 #include "game/core/MultiTaskingManager.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ResourcesManager.h"
+#include "game/match/FreeCoinTimerManager.h"
 #include "game/match/GameManager.h"
+#include "game/presentation/CFPS.h"
 #include "game/presentation/FadeUI.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GoogleManager.h"
@@ -45,6 +47,17 @@
 // objects and populates the arena, the score objects are placed, the HUD gets its start labels.
 
 namespace {
+
+// A full free-coin cooldown: one free coin every ten minutes of real time.
+constexpr float kFreeCoinCoolTime = 600.0f;
+
+bool BuildArt(engine::Renderer& tRenderer, const GameSceneOptions& tOptions, SpriteBook& tBook, std::string& tError) {
+    bool built = true;
+    if (tOptions.pictures) built = UploadArtPictures(std::move(*tOptions.pictures), tRenderer, tBook, tError);
+    else if (tOptions.drawArt) built = BuildSpriteBook(tRenderer, tBook, tError);
+    if (!built) tError = "art: " + tError;
+    return built;
+}
 
 // Above the HUD and every window: the cover hides the whole screen while the scene changes.
 constexpr int kCoverSortOrder = 1000;
@@ -92,13 +105,12 @@ bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer,
     StatData& stat = managers.addComponent<StatData>();
     if (!LoadStatData(DefaultBalancePath(), stat, tError)) return false;
 
-    if (tOptions.drawArt && !BuildSpriteBook(tRenderer, tOut.sprites, tError)) {
-        tError = "art: " + tError;
-        return false;
-    }
+    if (!BuildArt(tRenderer, tOptions, tOut.sprites, tError)) return false;
     const SpriteBook& sprites = tOut.sprites;
     RegisterTemplates(sprites);
-    const sound::SoundBank bank = tOptions.makeSounds ? sound::renderSoundBank() : sound::SoundBank{};
+    const sound::SoundBank bank = tOptions.sounds       ? *tOptions.sounds
+                                  : tOptions.makeSounds ? sound::renderSoundBank()
+                                                        : sound::silentSoundBank();
 
     {
         engine::Scene::BuildScope build(tScene);
@@ -110,6 +122,7 @@ bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer,
         managers.addComponent<ObjectPool>();
         managers.addComponent<ResourcesManager>();  // every pool of the game, from the templates above
         managers.addComponent<BulletManager>();
+        managers.addComponent<FreeCoinTimerManager>().mFreeCoinCoolTime = kFreeCoinCoolTime;
         managers.addComponent<AnalyticsManager>();
         managers.addComponent<GoogleManager>();
         sound::createSoundManager(tScene, bank, &managers.transform());
@@ -131,6 +144,7 @@ bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer,
         tOut.hud = HudBuilder::Build(inGame.transform(), sprites, cached, hud);
         BindUpgradeButtons(tOut.hud, gm);
 
+        managers.addComponent<CFPS>();
         FadeUI& cover = BuildCover(tScene, tOptions.screenSize);
         cached.AllCoveredFadeUI = &cover;
         tOut.cover = &cover;

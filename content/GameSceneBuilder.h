@@ -13,7 +13,9 @@
 #include "content/ArenaBuilder.h"
 #include "content/CameraRigBuilder.h"
 #include "content/HudBuilder.h"
+#include "content/art/ArtForge.h"
 #include "content/art/SpriteBook.h"
+#include "content/sound/SoundBank.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -25,6 +27,11 @@ struct GameSceneOptions {
     engine::Vec2 screenSize{1280, 720};
     bool drawArt = true;    // false: no pictures (nothing is drawn headless)
     bool makeSounds = true; // false: silent (no audio output headless)
+    // Pictures already drawn (on a worker thread while the window showed its first frame): only
+    // packed and uploaded here. Empty: drawn here when drawArt.
+    ArtPictures* pictures = nullptr;
+    // Sounds already rendered; empty: rendered here when makeSounds, else the silent bank.
+    const sound::SoundBank* sounds = nullptr;
 };
 
 // What the builder made, for the app and the tests to reach.

@@ -11,8 +11,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
-namespace app {
-
 class QuickMatch final : public engine::Behaviour {
 public:
     // tStartType: the fighter type to start a match with at once; empty: only the way back.
@@ -33,4 +31,3 @@ private:
     engine::RoutineHandle mLeaving;
 };
 
-}  // namespace app

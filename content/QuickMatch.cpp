@@ -1,4 +1,4 @@
-#include "app/QuickMatch.h"
+#include "content/QuickMatch.h"
 
 #include "engine/app/Random.h"
 #include "game/combat/Flight_User.h"
@@ -6,8 +6,6 @@
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowManager.h"
-
-namespace app {
 
 QuickMatch::QuickMatch(engine::SceneObject& tOwner, std::optional<int32_t> tStartType)
     : Behaviour(tOwner), mStartType(tStartType) {}
@@ -53,4 +51,3 @@ engine::Routine QuickMatch::LeaveAndStartAgain() {
     GameSceneManager::ChangeScene(GameSceneManager::SceneType::Main, &QuickMatch::StartMatch);
 }
 
-}  // namespace app

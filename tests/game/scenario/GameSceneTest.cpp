@@ -1,0 +1,137 @@
+// The whole game scene as the app builds it, headless, over a fresh data folder: a quick match
+// of fighter type 0 flown with the stick for a few seconds, then the app quits. Checks the
+// arena's population, the player's fighter and what the store kept.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/GameSceneBuilder.h"
+#include "content/QuickMatch.h"
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "engine/app/HeadlessBackend.h"
+#include "engine/app/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/combat/FlightObjectControl.h"
+#include "game/combat/Flight_User.h"
+#include "game/match/GameManager.h"
+#include "game/ui/LanguageScript.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/skyraid-scene-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        savedDataPath_ = engine::Application::dataPath;
+        savedHeadless_ = engine::Application::headless;
+        engine::Application::headless = true;
+        engine::Application::dataPath = folder_.string();
+        GameManager::OpenSaveStore(folder_.string());
+        GameManager::mUser_NickName.clear();
+        engine::random().seed(5);
+    }
+    void TearDown() override {
+        GameManager::UseSaveStore(nullptr);
+        GameManager::mIsGoogleLogin = false;
+        engine::Application::dataPath = savedDataPath_;
+        engine::Application::headless = savedHeadless_;
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    // Runs tSeconds of frames with the stick held at tStick (zero: let go).
+    void Fly(engine::App& tLoop, engine::Scene& tScene, float tSeconds, engine::Vec2 tStick) {
+        const int frames = static_cast<int>(std::lround(tSeconds / engine::HeadlessBackend::kFrameSeconds));
+        for (int i = 0; i < frames; ++i) {
+            tScene.input().setPad(tStick.x != 0 || tStick.y != 0, tStick);
+            ASSERT_TRUE(tLoop.step());
+        }
+    }
+
+    fs::path folder_;
+    std::string savedDataPath_;
+    bool savedHeadless_ = false;
+};
+
+engine::Vec3 PlayerPosition() {
+    const Flight_User* user = GameManager::mPlayerData.get();
+    return user ? user->transform().position() : engine::Vec3{};
+}
+
+TEST_F(GameSceneTest, QuickMatchFlownWithTheStickThenQuit) {
+    engine::HeadlessBackend backend;
+    {
+        engine::Scene scene("Game");
+        scene.setScreenSize(backend.renderer().outputSize());
+        GameSceneOptions options;
+        options.screenSize = scene.screenSize();
+        options.drawArt = false;
+        options.makeSounds = false;
+        GameScene game;
+        std::string error;
+        ASSERT_TRUE(GameSceneBuilder::Build(scene, backend.renderer(), options, game, error)) << error;
+        scene.createObject("Play").addComponent<QuickMatch>(0);
+        engine::App loop(scene, backend);
+        loop.setDrawer(&GameSceneBuilder::Draw);
+
+        // The cover's fade in and out, and the AI fighters' spawning, 0.1 s apart.
+        Fly(loop, scene, 3.0f, {});
+        const Flight_User* user = GameManager::mPlayerData.get();
+        ASSERT_NE(user, nullptr) << "the quick match spawned the player's fighter";
+        EXPECT_EQ(user->mFlightType_Category, 0);
+        EXPECT_FALSE(user->mIsDestroy);
+        EXPECT_EQ(GameManager::mUserList.size(), size_t(GameManager::kAIFlightCount) + 1);
+        EXPECT_FALSE(GameManager::mUser_NickName.empty());
+
+        // The stick turns the fighter: held one way, it ends up flying that way.
+        const struct {
+            engine::Vec2 stick;
+        } headings[] = {{{1, 0}}, {{0, 1}}, {{-1, 0}}, {{0, -1}}};
+        for (const auto& h : headings) {
+            SCOPED_TRACE(testing::Message() << "stick " << h.stick.x << "," << h.stick.y);
+            Fly(loop, scene, 1.5f, h.stick);
+            const engine::Vec3 from = PlayerPosition();
+            Fly(loop, scene, 0.5f, h.stick);
+            const engine::Vec3 to = PlayerPosition();
+            const float along = (to.x - from.x) * h.stick.x + (to.y - from.y) * h.stick.y;
+            const float across = (to.x - from.x) * h.stick.y - (to.y - from.y) * h.stick.x;
+            EXPECT_GT(along, 0.5f);
+            EXPECT_LT(std::abs(across), along);
+        }
+        ASSERT_TRUE(GameManager::mPlayerData) << "a calm flight of a few seconds survives";
+        // The camera trails the fighter it flies with.
+        const engine::Vec3 camera = game.cameraRig.camera->transform().position();
+        const engine::Vec3 player = PlayerPosition();
+        EXPECT_NEAR(camera.x, player.x, 3.0f);
+        EXPECT_NEAR(camera.y, player.y, 3.0f);
+        scene.appQuit();
+    }
+
+    const std::string nickName = GameManager::mUser_NickName;
+    GameManager::UseSaveStore(nullptr);
+    std::string error;
+    auto store = engine::KeyValueStore::open(folder_.string(), error);
+    ASSERT_TRUE(store) << error;
+    const struct {
+        const char* key;
+        int64_t value;
+    } firstLaunch[] = {
+        {"First", 1},           {"UserData_Coin", 250},   {"Option_Sound", 1},     {"Option_Control", 1},
+        {"Option_MiniMap", 1},  {"User_BestScore", 0},    {"User_BestKill", 0},    {"User_Review", 0},
+        {"UserData_FlightOpen_0", 1},
+    };
+    for (const auto& c : firstLaunch) EXPECT_EQ(store->getInt(c.key, -1), c.value) << c.key;
+    EXPECT_EQ(store->getString("LastNickName"), nickName);
+}
+
+}  // namespace
