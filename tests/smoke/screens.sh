@@ -20,10 +20,12 @@ run() {
 run --bench draw --seconds 1 --screenshot "$out/arena-fight.png" > "$out/arena-fight.txt"
 # The same on a 4:3 screen, where the HUD scales by width.
 run --bench draw --seconds 1 --window 1024x768 --screenshot "$out/arena-fight-4x3.png" > /dev/null
+# A real quick match as the player starts one: the game scene, its start-up and the HUD.
+run --quick-match 0 --seconds 8 --screenshot "$out/quick-match.png"
 # Every fighter of both sides in its four grades.
 run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
 
-python3 - "$out" arena-fight arena-fight-4x3 fighters <<'PY'
+python3 - "$out" arena-fight arena-fight-4x3 quick-match fighters <<'PY'
 import struct, sys, zlib
 
 def pixels(path):
