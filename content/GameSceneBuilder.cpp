@@ -141,6 +141,10 @@ bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer,
         // The HUD lives with the in-game world until its window takes it over.
         HudOptions hud;
         hud.screenSize = tOptions.screenSize;
+        // The HUD is laid out once, for the side the player chose: that option is read from the
+        // store here, before the start-up reads the whole saved state again.
+        GameManager::LoadData_Option();
+        hud.controlRight = GameManager::mIsControl_Right;
         tOut.hud = HudBuilder::Build(inGame.transform(), sprites, cached, hud);
         BindUpgradeButtons(tOut.hud, gm);
 

@@ -19,7 +19,10 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/combat/FlightObjectControl.h"
 #include "game/combat/Flight_User.h"
+#include "engine/ui/RectTransform.h"
 #include "game/match/GameManager.h"
+#include "game/presentation/JoystickController.h"
+#include "game/ui/CachedManager.h"
 #include "game/ui/LanguageScript.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +52,17 @@ protected:
         fs::remove_all(folder_, ignored);
     }
 
+    // The scene as the app builds it headless.
+    static void Build(engine::Scene& tScene, engine::HeadlessBackend& tBackend, GameScene& tGame) {
+        tScene.setScreenSize(tBackend.renderer().outputSize());
+        GameSceneOptions options;
+        options.screenSize = tScene.screenSize();
+        options.drawArt = false;
+        options.makeSounds = false;
+        std::string error;
+        ASSERT_TRUE(GameSceneBuilder::Build(tScene, tBackend.renderer(), options, tGame, error)) << error;
+    }
+
     // Runs tSeconds of frames with the stick held at tStick (zero: let go).
     void Fly(engine::App& tLoop, engine::Scene& tScene, float tSeconds, engine::Vec2 tStick) {
         const int frames = static_cast<int>(std::lround(tSeconds / engine::HeadlessBackend::kFrameSeconds));
@@ -72,14 +86,8 @@ TEST_F(GameSceneTest, QuickMatchFlownWithTheStickThenQuit) {
     engine::HeadlessBackend backend;
     {
         engine::Scene scene("Game");
-        scene.setScreenSize(backend.renderer().outputSize());
-        GameSceneOptions options;
-        options.screenSize = scene.screenSize();
-        options.drawArt = false;
-        options.makeSounds = false;
         GameScene game;
-        std::string error;
-        ASSERT_TRUE(GameSceneBuilder::Build(scene, backend.renderer(), options, game, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
         scene.createObject("Play").addComponent<QuickMatch>(0);
         engine::App loop(scene, backend);
         loop.setDrawer(&GameSceneBuilder::Draw);
@@ -132,6 +140,29 @@ TEST_F(GameSceneTest, QuickMatchFlownWithTheStickThenQuit) {
     };
     for (const auto& c : firstLaunch) EXPECT_EQ(store->getInt(c.key, -1), c.value) << c.key;
     EXPECT_EQ(store->getString("LastNickName"), nickName);
+}
+
+// The HUD is laid out for the control side the player chose last time.
+TEST_F(GameSceneTest, TheJoystickSitsOnTheStoredControlSide) {
+    const struct {
+        int64_t stored;  // "Option_Control"; -1: a first launch
+        float anchorX;   // of the joystick: 0 lower left, 1 lower right
+    } cases[] = {{-1, 0}, {1, 0}, {0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto store = engine::KeyValueStore::openInMemory();
+        if (c.stored >= 0) store->setInt("Option_Control", c.stored);
+        GameManager::UseSaveStore(std::move(store));
+        engine::HeadlessBackend backend;
+        engine::Scene scene("Game");
+        GameScene game;
+        ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+        const CachedManager* cached = CachedManager::instance();
+        ASSERT_TRUE(cached && cached->mJoystickController);
+        const auto* rect = cached->mJoystickController->sceneObject().getComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->anchorMin.x, c.anchorX);
+    }
 }
 
 }  // namespace
