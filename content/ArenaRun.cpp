@@ -14,8 +14,10 @@
 #include "game/combat/ScoreObjectControl.h"
 #include "game/combat/ScoreObjectManager.h"
 #include "game/combat/StatData.h"
+#include "game/core/MultiTaskingManager.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ResourcesManager.h"
+#include "game/match/FreeCoinTimerManager.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CameraShake.h"
 #include "game/presentation/SoundManager.h"
@@ -74,10 +76,14 @@ ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBoo
     RegisterTemplates(tSprites);
     engine::Scene& scene = *mScene;
 
+    // Creation handlers run once everything is wired, in creation order, as in the game's scene.
+    engine::Scene::BuildScope build(scene);
     engine::SceneObject& managers = scene.createObject("Managers");
     managers.addComponent<GameManager>();
     static_cast<BalanceTables&>(managers.addComponent<StatData>()) = tTables;
     ArenaBuilder::FillSpriteTables(managers.addComponent<CachedManager>(), tSprites);
+    managers.addComponent<MultiTaskingManager>();
+    managers.addComponent<FreeCoinTimerManager>();
     managers.addComponent<SoundManager>();
     managers.addComponent<CameraShake>();
     managers.addComponent<AnalyticsManager>();
@@ -87,7 +93,7 @@ ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBoo
 
     engine::SceneObject& inGame = scene.createObject("InGame");
     scenes.mInGameSceneObject = &inGame;
-    // Every pool of the game is filled here, before the first frame.
+    // Every pool of the game is filled at creation, before the first frame.
     ResourcesManager::mPoolTable = ResourcesManager::GamePoolTable();
     managers.addComponent<ResourcesManager>();
     mArena = ArenaBuilder::Build(inGame.transform(), tTables, tSprites);

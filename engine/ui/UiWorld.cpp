@@ -220,9 +220,10 @@ void UiWorld::dropLostPresses(const Input& input) {
 bool UiWorld::processInput(Input& input) {
     caretClock_ += scene_.unscaledDeltaTime();
     labelCount_ = 0;  // labels live for one frame, drawn or not
-    layout(scene_.screenSize());
     pointerOverUi_ = false;
     const auto& touches = input.touches();
+    // Only fingers are tested against the layout; without one it waits for the drawing.
+    if (!touches.empty()) layout(scene_.screenSize());
     for (size_t i = 0; i < touches.size(); ++i) {
         const Touch touch = touches[i];
         switch (touch.phase) {
