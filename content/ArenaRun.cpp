@@ -6,8 +6,6 @@
 #include "content/templates/SpriteBook.h"
 #include "content/templates/Templates.h"
 #include "engine/app/Random.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UiWorld.h"
 #include "game/combat/BulletManager.h"
 #include "game/combat/CoinObjectManager.h"
 #include "game/combat/Flight_AI.h"
@@ -24,19 +22,6 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/GameSceneManager.h"
-
-namespace {
-
-constexpr float kViewHalfHeight = 9;  // the game camera's view, world units above and below
-
-engine::Vec2 CameraWorldToScreen(const void* tCamera, engine::Vec2 tWorld) {
-    return static_cast<const engine::Camera*>(tCamera)->worldToScreen(tWorld);
-}
-engine::Vec2 CameraScreenToWorld(const void* tCamera, engine::Vec2 tPixels) {
-    return static_cast<const engine::Camera*>(tCamera)->screenToWorld(tPixels);
-}
-
-}  // namespace
 
 // Follows the match controller's population of the arena at launch (one AI fighter every 0.1 s,
 // started by the scene flow's first frame) and keeps its fighters in spawn order, which is the
@@ -97,12 +82,6 @@ ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBoo
     ResourcesManager::mPoolTable = ResourcesManager::GamePoolTable();
     managers.addComponent<ResourcesManager>();
     mArena = ArenaBuilder::Build(inGame.transform(), tTables, tSprites);
-
-    // A camera over the arena's centre, as the game's stands behind the main menu: the labels of
-    // objects out of its view are left out of the UI's work, as in the game.
-    engine::Camera& camera = scene.createObject("Main Camera").addComponent<engine::Camera>();
-    camera.orthographicSize = kViewHalfHeight;
-    scene.service<engine::UiWorld>().setProjection({&CameraWorldToScreen, &CameraScreenToWorld, &camera, camera.id()});
 
     // The scene flow's first frame populates the arena and starts placing the coins.
     mSpawner = &managers.addComponent<ArenaSpawner>();

@@ -40,7 +40,7 @@ void BuildLaser(engine::SceneObject& tRoot, const engine::Sprite& tBeam, const s
 void RegisterBulletTemplates(const SpriteBook& tSprites) {
     const engine::Sprite bullet = tSprites.sprite("bullet/ally");
     Register(BulletManager::kBulletPool, [bullet](engine::SceneObject& root) { BuildBullet(root, bullet); });
-    const engine::Sprite beam = tSprites.sprite("laser/beam");
+    const engine::Sprite beam = tSprites.sprite("laser/body");
     const std::vector<engine::Sprite> frames = tSprites.frames("laser");
     Register(BulletManager::kLaserBulletPool,
              [beam, frames](engine::SceneObject& root) { BuildLaser(root, beam, frames); });

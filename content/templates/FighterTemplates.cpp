@@ -89,7 +89,7 @@ std::string BodyName(bool tUser, int tType, int tGrade) {
 std::vector<engine::Sprite> SkillFrames(const SpriteBook& tSprites, int tType) {
     switch (tType) {
         case 0: return tSprites.frames("fx/heal");
-        case 1: return tSprites.frames("fx/laser", kLaserChargeFrames);
+        case 1: return tSprites.frames("fx/laser_charge", kLaserChargeFrames);
         case 4: return tSprites.frames("fx/dash");
         case 5: return tSprites.frames("fx/bomb");
         default: return {};
@@ -99,7 +99,7 @@ std::vector<engine::Sprite> SkillFrames(const SpriteBook& tSprites, int tType) {
 FighterArt ArtOf(const SpriteBook& tSprites, bool tUser, int tType) {
     FighterArt art;
     art.body = tSprites.sprite(BodyName(tUser, tType, 0));
-    art.wingman = tSprites.sprite(BodyName(tUser, 2, 0));
+    art.wingman = tSprites.sprite(std::string("wingman/") + SideName(tUser));
     art.shield = tSprites.sprite("fx/shield");
     art.shieldHit = tSprites.sprite("fx/shield_hit");
     art.explosion = tSprites.frames("fx/explosion");

@@ -5,10 +5,11 @@
 //
 // Sprite names read:
 //   flight/user/<type>/<grade>, flight/ai/<type>/<grade>   fighter bodies (grade 0 on the template)
-//   bullet/ally, bullet/enemy, laser/beam, laser/<frame>   projectiles and the beam's effect
+//   wingman/user, wingman/ai                               the wingmen
+//   bullet/ally, bullet/enemy, laser/body, laser/<frame>   projectiles and the beam's effect
 //   score/<kind>, coin/0                                   score objects and coins
-//   fx/explosion/<frame>, fx/heal/<frame>, fx/laser/<frame>, fx/dash/<frame>, fx/bomb/<frame>,
-//   fx/upgrade/<frame>, fx/shield, fx/shield_hit           effects
+//   fx/explosion/<frame>, fx/heal/<frame>, fx/laser_charge/<frame>, fx/dash/<frame>,
+//   fx/bomb/<frame>, fx/upgrade/<frame>, fx/shield, fx/shield_hit   effects
 //
 // Volleys by type, as the fighters' direction markers give them (angles from the nose):
 //   0 heal: one shot straight ahead            1 laser: a tight pair, +-2.5 degrees
@@ -46,7 +47,7 @@ inline constexpr float kScoreObject = 1.4f;      // kind 0; each further kind is
 inline constexpr float kScoreObjectHitRadius = 0.65f;
 inline constexpr float kCoin = 0.8f;
 inline constexpr float kCoinRadius = 0.4f;
-inline constexpr float kBullet = 0.3f;           // grade 0; larger grades are drawn larger
+inline constexpr float kBullet = 0.4f;           // grade 0; larger grades are drawn larger
 inline constexpr float kBulletRadius = 0.15f;
 inline constexpr float kLaser = 0.6f;            // before the beam's own scale by grade
 }  // namespace TemplateSize

@@ -429,7 +429,7 @@ SpriteBook SomePictures() {
     book.add("flight/ai/3/0", Picture(1));
     book.add("coin/0", Picture(2));
     book.add("score/2", Picture(3));
-    for (uint32_t i = 0; i < 12; ++i) book.add("fx/laser/" + std::to_string(i), Picture(10 + i));
+    for (uint32_t i = 0; i < 12; ++i) book.add("fx/laser_charge/" + std::to_string(i), Picture(10 + i));
     return book;
 }
 
