@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocCounter.h"
+#include "app/AllocationCounter.h"
 #include "content/ArenaRun.h"
 #include "content/BalanceLoader.h"
 #include "content/templates/SpriteBook.h"
@@ -34,11 +34,11 @@ void BM_ArenaFrame(benchmark::State& state) {
     size_t bullets = 0;
     uint64_t allocations = 0;
     for (auto _ : state) {
-        const uint64_t before = bench::allocationCount();
+        const uint64_t before = app::allocationCount();
         const auto start = std::chrono::steady_clock::now();
         run.Step();
         const auto end = std::chrono::steady_clock::now();
-        allocations += bench::allocationCount() - before;
+        allocations += app::allocationCount() - before;
         if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<float, std::micro>(end - start).count());
         bullets += run.bullets().mTotalBulletList.size();
     }

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "AllocCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 
@@ -157,7 +157,7 @@ void BM_PhysicsFullArena(benchmark::State& state) {
         arena.physics().step();
     }
     double pairs = 0;
-    bench::AllocScope allocs;
+    app::AllocScope allocs;
     for (auto _ : state) {
         arena.move();
         auto begin = std::chrono::steady_clock::now();

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "AllocCounter.h"
+#include "app/AllocationCounter.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -48,7 +48,7 @@ private:
 
 void runFrames(benchmark::State& state, Scene& scene) {
     for (int i = 0; i < 120; ++i) scene.frame(kDt);  // warm
-    bench::AllocScope allocs;
+    app::AllocScope allocs;
     for (auto _ : state) scene.frame(kDt);
     using benchmark::Counter;
     state.counters["allocs_per_frame"] = Counter(double(allocs.count()), Counter::kAvgIterations);
