@@ -22,10 +22,14 @@ run --bench draw --seconds 1 --screenshot "$out/arena-fight.png" > "$out/arena-f
 run --bench draw --seconds 1 --window 1024x768 --screenshot "$out/arena-fight-4x3.png" > /dev/null
 # A real quick match as the player starts one: the game scene, its start-up and the HUD.
 run --quick-match 0 --seconds 8 --screenshot "$out/quick-match.png"
+# The HUD with the skill-upgrade panel open: a scripted match flown to the first level-up. On
+# seed 2 the script's loop meets score objects to shoot within its half minute.
+xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data" --seed 2 \
+    --script "$(dirname "$0")/upgrade-panel.script" --screenshot "$out/upgrade-panel.png"
 # Every fighter of both sides in its four grades.
 run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
 
-python3 - "$out" arena-fight arena-fight-4x3 quick-match fighters <<'PY'
+python3 - "$out" arena-fight arena-fight-4x3 quick-match upgrade-panel fighters <<'PY'
 import struct, sys, zlib
 
 def pixels(path):
