@@ -24,7 +24,9 @@ run --bench draw --seconds 1 --window 1024x768 --screenshot "$out/arena-fight-4x
 run --quick-match 0 --seconds 8 --screenshot "$out/quick-match.png"
 # The HUD with the skill-upgrade panel open: a scripted match flown to the first level-up. On
 # seed 2 the script's loop meets score objects to shoot within its half minute.
-xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data" --seed 2 \
+# Its own fresh saved data: the runs above leave a player name and settings behind.
+mkdir "$data/upgrade-panel"
+xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/upgrade-panel" --seed 2 \
     --script "$(dirname "$0")/upgrade-panel.script" --screenshot "$out/upgrade-panel.png"
 # Every fighter of both sides in its four grades.
 run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
