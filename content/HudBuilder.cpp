@@ -82,13 +82,33 @@ struct Caption {
     TextLabel* text;
     TextLabel* shadow;
 };
+// Keeps a drop shadow saying what its label says: the game writes only the labels it knows
+// (the skill points, the shot-down name), and a stale shadow would show through.
+class ShadowFollower final : public Behaviour {
+public:
+    ShadowFollower(SceneObject& tOwner, TextLabel& tSource, TextLabel& tShadow)
+        : Behaviour(tOwner), mSource(&tSource), mShadow(&tShadow) {}
+
+    void onLateUpdate() override {
+        const TextLabel* source = mSource.get();
+        TextLabel* shadow = mShadow.get();
+        if (source && shadow && shadow->text != source->text) shadow->text.assign(source->text);
+    }
+
+private:
+    engine::Ref<TextLabel> mSource;
+    engine::Ref<TextLabel> mShadow;
+};
+
 Caption ShadowedText(Transform& tParent, const char* tName, Vec2 tAnchor, Vec2 tPivot, Vec2 tPosition, Vec2 tBox,
                      std::string tText, int tSize, Color tColor, TextAnchor tAlign) {
     const float drop = tSize >= 28 ? 3.0f : 2.0f;
     RectTransform& back = Box(tParent, tName, tAnchor, tPivot, tPosition + Vec2{drop, -drop}, tBox);
     TextLabel& shadow = Text(back, tText, tSize, kShadow, tAlign);
     RectTransform& front = Box(tParent, tName, tAnchor, tPivot, tPosition, tBox);
-    return {&Text(front, std::move(tText), tSize, tColor, tAlign), &shadow};
+    TextLabel& text = Text(front, std::move(tText), tSize, tColor, tAlign);
+    back.sceneObject().addComponent<ShadowFollower>(text, shadow);
+    return {&text, &shadow};
 }
 
 }  // namespace
