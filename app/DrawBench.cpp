@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
@@ -47,16 +48,31 @@ double ResidentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Seconds of CPU the calling thread has used: splits the main thread's frame into its parts.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Main-thread CPU spent submitting the draw, summed over a phase.
+double gDrawCpu = 0;
+
 void Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {
+    const double begin = ThreadCpuSeconds();
     engine::RenderWorld& world = tScene.service<engine::RenderWorld>();
     tRenderer.beginFrame(world.clearColor());
     world.draw(tRenderer);
     tScene.service<engine::UiWorld>().draw(tRenderer);
     tRenderer.endFrame();
+    gDrawCpu += ThreadCpuSeconds() - begin;
 }
 
 struct Phase {
     double fps = 0, cpuPerSecond = 0, residentMb = 0, allocsPerFrame = 0;
+    // Main-thread CPU milliseconds per frame: the scene's update (with the frame cap's short spin),
+    // the draw's submission and the present; the rest of cpu_per_s is the renderer's own threads.
+    double updateMs = 0, drawMs = 0, presentMs = 0;
 };
 
 Phase Measure(engine::App& tLoop, engine::Backend& tBackend, double tSeconds) {
@@ -64,9 +80,15 @@ Phase Measure(engine::App& tLoop, engine::Backend& tBackend, double tSeconds) {
     const double cpuBefore = CpuSeconds();
     const auto start = Clock::now();
     long frames = 0;
-    double wall = 0;
-    while (wall < tSeconds && tLoop.step()) {
+    double wall = 0, stepCpu = 0, presentCpu = 0;
+    gDrawCpu = 0;
+    while (wall < tSeconds) {
+        const double t0 = ThreadCpuSeconds();
+        if (!tLoop.step()) break;
+        const double t1 = ThreadCpuSeconds();
         tBackend.present();
+        presentCpu += ThreadCpuSeconds() - t1;
+        stepCpu += t1 - t0;
         ++frames;
         wall = std::chrono::duration<double>(Clock::now() - start).count();
     }
@@ -76,6 +98,9 @@ Phase Measure(engine::App& tLoop, engine::Backend& tBackend, double tSeconds) {
     p.cpuPerSecond = (CpuSeconds() - cpuBefore) / wall;
     p.residentMb = ResidentMegabytes();
     p.allocsPerFrame = double(allocationCount() - allocsBefore) / double(frames);
+    p.drawMs = gDrawCpu * 1000 / double(frames);
+    p.updateMs = (stepCpu - gDrawCpu) * 1000 / double(frames);
+    p.presentMs = presentCpu * 1000 / double(frames);
     return p;
 }
 
@@ -110,12 +135,15 @@ int runDrawBench(const Options& options) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }
+    const double windowMb = ResidentMegabytes();
     engine::Renderer& renderer = backend->renderer();
     SpriteBook book;
     if (!BuildSpriteBook(renderer, book, error)) {
         std::fprintf(stderr, "skyraid: art: %s\n", error.c_str());
         return 2;
     }
+
+    const double artMb = ResidentMegabytes();
 
     ArenaRun run(tables, options.seed.value_or(1), book);
     engine::Scene& scene = run.scene();
@@ -128,6 +156,8 @@ int runDrawBench(const Options& options) {
     HudOptions hudOptions;
     hudOptions.screenSize = renderer.outputSize();
     HudBuilder::Build(ui.transform(), book, *cached, hudOptions);
+
+    const double sceneMb = ResidentMegabytes();
 
     engine::App loop(scene, *backend);
     loop.setDrawer(&Draw);
@@ -155,7 +185,10 @@ int runDrawBench(const Options& options) {
                 free.residentMb, free.allocsPerFrame);
     std::printf("capped_fps: %.1f\ncapped_cpu_per_s: %.3f\ncapped_rss_mb: %.1f\ncapped_allocs_per_frame: %.3f\n",
                 capped.fps, capped.cpuPerSecond, capped.residentMb, capped.allocsPerFrame);
+    std::printf("capped_update_ms: %.2f\ncapped_draw_ms: %.2f\ncapped_present_ms: %.2f\n", capped.updateMs,
+                capped.drawMs, capped.presentMs);
     std::printf("startup_ms: %.0f\n", startupMs);
+    std::printf("rss_window_mb: %.1f\nrss_art_mb: %.1f\nrss_scene_mb: %.1f\n", windowMb, artMb, sceneMb);
     if (options.screenshot.empty()) return 0;
     loop.step();
     const bool saved = renderer.saveScreenshot(options.screenshot);

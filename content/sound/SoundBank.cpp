@@ -99,7 +99,7 @@ SoundBank renderSoundBank(unsigned threads) {
 
 SoundBank silentSoundBank() {
     auto silent = [](const char* name, double seconds) {
-        return std::make_shared<engine::AudioClip>(name, std::vector<float>(framesFor(seconds) * 2));
+        return std::make_shared<engine::AudioClip>(name, framesFor(seconds));
     };
     SoundBank bank;
     for (const char* name : kEffectNames) bank.effects.push_back(name ? silent(name, 0.5) : nullptr);

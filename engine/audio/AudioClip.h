@@ -1,6 +1,7 @@
 // A sound held in memory: interleaved stereo float samples at the game's mixing rate. Clips are
 // made once (the synthesiser renders them at start-up), never change afterwards, and are shared
-// by every source and player that plays them.
+// by every source and player that plays them. Once an output holds its own converted copy the
+// samples may be let go; the name and length stay, and that is all the rest of the game reads.
 #pragma once
 
 #include <cstddef>
@@ -17,17 +18,29 @@ public:
 
     // `samples` are interleaved left/right pairs in [-1, 1].
     AudioClip(std::string name, std::vector<float> samples)
-        : name_(std::move(name)), samples_(std::move(samples)) {}
+        : name_(std::move(name)), samples_(std::move(samples)), frames_(samples_.size() / kChannels) {}
+    // A silent clip of `frames` frames that holds no samples at all.
+    AudioClip(std::string name, size_t frames) : name_(std::move(name)), frames_(frames) {}
 
     const std::string& name() const { return name_; }
+    // Empty for a silent clip and for one whose samples were released.
     const std::vector<float>& samples() const { return samples_; }
-    size_t frames() const { return samples_.size() / kChannels; }
+    bool holdsSamples() const { return !samples_.empty(); }
+    size_t frames() const { return frames_; }
     // Length in seconds.
     float length() const { return static_cast<float>(frames()) / kSampleRate; }
 
+    // Frees the samples; the clip keeps its name and length and is heard as silence if it is
+    // uploaded again. Only the audio system calls it, on the main thread, once the output that
+    // plays the clip has converted it.
+    void releaseSamples() const { std::vector<float>().swap(samples_); }
+
 private:
     std::string name_;
-    std::vector<float> samples_;
+    // The sample memory is not part of what a clip is (its name and length), so letting it go
+    // does not change the clip for anyone who shares it.
+    mutable std::vector<float> samples_;
+    size_t frames_ = 0;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -25,6 +25,8 @@ public:
 
     // Copies what the backend needs out of the clip; the clip may go away afterwards.
     virtual ClipHandle upload(const AudioClip& clip) = 0;
+    // True when upload keeps a converted copy of the samples, so the clip's own can be freed.
+    virtual bool keepsSamples() const { return false; }
     // Readies a clip for playing at `rate`, so the first play costs nothing extra.
     virtual void prepareRate(ClipHandle /*clip*/, float /*rate*/) {}
 

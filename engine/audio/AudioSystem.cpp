@@ -26,6 +26,8 @@ ClipHandle AudioSystem::handleFor(const AudioClipPtr& clip) {
     auto it = handles_.find(clip.get());
     if (it != handles_.end()) return it->second.second;
     ClipHandle handle = output_->upload(*clip);
+    // The output plays its own converted copy from now on; the float samples only took memory.
+    if (handle != 0 && output_->keepsSamples()) clip->releaseSamples();
     handles_.emplace(clip.get(), std::make_pair(clip, handle));
     return handle;
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class NullAudioOutput final : public AudioOutput {
+class NullAudioOutput : public AudioOutput {
 public:
     enum class Kind { PlayMusic, StopMusic, PlayEffect, StopEffect };
 

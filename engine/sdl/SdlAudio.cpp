@@ -144,7 +144,10 @@ SdlAudio::~SdlAudio() {
 }
 
 ClipHandle SdlAudio::upload(const AudioClip& clip) {
-    const std::vector<float>& samples = clip.samples();
+    // A silent or released clip is played as silence of its length.
+    std::vector<float> silence;
+    if (!clip.holdsSamples()) silence.resize(clip.frames() * AudioClip::kChannels);
+    const std::vector<float>& samples = clip.holdsSamples() ? clip.samples() : silence;
     auto pcm = state_->convert(reinterpret_cast<const Uint8*>(samples.data()), samples.size() * sizeof(float),
                                AUDIO_F32SYS, AudioClip::kChannels, AudioClip::kSampleRate);
     if (!pcm) logLine("audio: clip \"" + clip.name() + "\" could not be loaded; it stays silent");

@@ -18,6 +18,7 @@ public:
     ~SdlAudio() override;
 
     ClipHandle upload(const AudioClip& clip) override;
+    bool keepsSamples() const override { return true; }
     void prepareRate(ClipHandle clip, float rate) override;
     void playMusic(ClipHandle clip, bool loop, float volume) override;
     void setMusicVolume(float volume) override;

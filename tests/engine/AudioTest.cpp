@@ -178,3 +178,32 @@ TEST_F(AudioTest, ANewOutputGetsTheClipsAndTheMuteAgain) {
     ASSERT_FALSE(next.events().empty());
     EXPECT_EQ(next.events().back().clip, "pop");
 }
+
+namespace {
+
+// Stands in for a mixer that converts every clip into a copy of its own.
+struct CopyingOutput : NullAudioOutput {
+    bool keepsSamples() const override { return true; }
+};
+
+}  // namespace
+
+TEST_F(AudioTest, ClipsLetGoOfTheirSamplesOnlyWhenTheOutputKeepsACopy) {
+    CopyingOutput copying;
+    NullAudioOutput recording;
+    const struct {
+        AudioOutput* output;
+        bool samplesKept;
+    } cases[] = {{&copying, false}, {&recording, true}};
+    for (const auto& c : cases) {
+        scene.service<AudioSystem>().setOutput(c.output);
+        AudioClipPtr clip = silentClip("boom", 0.5f);
+        const size_t frames = clip->frames();
+        EXPECT_NE(scene.service<AudioSystem>().handleFor(clip), 0u);
+        EXPECT_EQ(clip->holdsSamples(), c.samplesKept);
+        EXPECT_EQ(clip->frames(), frames);
+        EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+        EXPECT_EQ(clip->name(), "boom");
+    }
+    scene.service<AudioSystem>().setOutput(&out);
+}
