@@ -60,6 +60,11 @@ constexpr float kHealSize = 2.4f;
 constexpr float kDashSize = 2.2f;
 constexpr float kLaserChargeSize = 1.2f;
 constexpr float kDestroyTime = 0.8f;
+// Frames of the effects when the art has none.
+constexpr size_t kHealFrames = 8;
+constexpr size_t kDashFrames = 4;
+constexpr size_t kBombFrames = 8;
+constexpr size_t kUpgradeFrames = 8;
 constexpr Vec2 kProfileAt{0, 1.0f};     // bottom centre of the labels, above the root
 constexpr Vec2 kProfileSize{180, 64};   // canvas units
 constexpr engine::Vec3 kShieldSpin{0, 0, 1.5f};  // degrees per frame
@@ -86,12 +91,22 @@ std::string BodyName(bool tUser, int tType, int tGrade) {
     return std::string("flight/") + SideName(tUser) + "/" + std::to_string(tType) + "/" + std::to_string(tGrade);
 }
 
+// An effect's frames from the book, or as many blank ones: the frame count sets how long an effect
+// runs (the laser's beam leaves when its charge has run through, the bomb's blast area is there
+// while its effect shows), so the rules keep their timing whether or not the art is there.
+std::vector<engine::Sprite> FramesOr(const SpriteBook& tSprites, const char* tPrefix, size_t tCount,
+                                     size_t tMax = 64) {
+    std::vector<engine::Sprite> frames = tSprites.frames(tPrefix, tMax);
+    if (frames.empty()) frames.resize(tCount);
+    return frames;
+}
+
 std::vector<engine::Sprite> SkillFrames(const SpriteBook& tSprites, int tType) {
     switch (tType) {
-        case 0: return tSprites.frames("fx/heal");
-        case 1: return tSprites.frames("fx/laser_charge", kLaserChargeFrames);
-        case 4: return tSprites.frames("fx/dash");
-        case 5: return tSprites.frames("fx/bomb");
+        case 0: return FramesOr(tSprites, "fx/heal", kHealFrames);
+        case 1: return FramesOr(tSprites, "fx/laser_charge", kLaserChargeFrames, kLaserChargeFrames);
+        case 4: return FramesOr(tSprites, "fx/dash", kDashFrames);
+        case 5: return FramesOr(tSprites, "fx/bomb", kBombFrames);
         default: return {};
     }
 }
@@ -104,7 +119,7 @@ FighterArt ArtOf(const SpriteBook& tSprites, bool tUser, int tType) {
     art.shieldHit = tSprites.sprite("fx/shield_hit");
     art.explosion = tSprites.frames("fx/explosion");
     art.skill = SkillFrames(tSprites, tType);
-    art.upgrade = tSprites.frames("fx/upgrade");
+    art.upgrade = FramesOr(tSprites, "fx/upgrade", kUpgradeFrames);
     return art;
 }
 

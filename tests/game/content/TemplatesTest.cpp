@@ -208,6 +208,13 @@ TEST_P(Fighters, CarryEveryMarkerShapeLabelAndEffectTheirRulesReach) {
     ASSERT_TRUE(f.mSkill_EffectObject && f.mSkill_Effect);
     EXPECT_FALSE(f.mSkill_EffectObject->activeSelf());
     EXPECT_EQ(f.mSkill_Effect->mEffectObject.get(), f.mSkill_EffectObject.get());
+    // Skills that run an effect run it for its frames, pictures or not: the laser's beam leaves
+    // when the charge has run through, the blast area is there while the bomb shows.
+    const bool timed = c.type == 0 || c.type == 1 || c.type == 4 || c.type == 5;
+    EXPECT_EQ(f.mSkill_Effect->mEffect_Sprite.empty(), !timed);
+    if (c.type == 1) {
+        EXPECT_EQ(f.mSkill_Effect->mEffect_Sprite.size(), kLaserChargeFrames);
+    }
     ASSERT_TRUE(f.mUpgrade_EffectObject && f.mUpgrade_Effect);
     EXPECT_FALSE(f.mUpgrade_EffectObject->activeSelf());
     ASSERT_TRUE(f.mShield_Effect[0] && f.mShield_Effect[1]);
