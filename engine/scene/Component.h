@@ -58,9 +58,14 @@ public:
 
 private:
     friend class Scene;
+    friend class SceneObject;
     friend class RoutineScheduler;
     bool created_ = false;
     bool started_ = false;
+    // Whether the concrete type has frame and late-frame handlers of its own (set when it is
+    // added): once started, a behaviour without them is passed over by the frame loop.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
     uint32_t sceneIndex_ = 0;    // position in the scene's behaviour list
     uint32_t routineCount_ = 0;  // running routines owned by this behaviour
 };

@@ -11,6 +11,7 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
     gCurrent = this;
     objects_.reserve(1024);
     behaviours_.reserve(4096);
+    visits_.reserve(4096);
 }
 
 Scene::~Scene() {
@@ -53,14 +54,17 @@ void Scene::destroy(SceneObject& object, float delay) {
 void Scene::registerBehaviour(Behaviour& b) {
     b.sceneIndex_ = static_cast<uint32_t>(behaviours_.size());
     behaviours_.push_back(&b);
+    visits_.push_back(kVisitUpdate);  // its first frame update starts it
 }
 
 void Scene::unregisterBehaviour(Behaviour& b) {
     assert(behaviours_[b.sceneIndex_] == &b);
     Behaviour* last = behaviours_.back();
     behaviours_[b.sceneIndex_] = last;
+    visits_[b.sceneIndex_] = visits_.back();
     last->sceneIndex_ = b.sceneIndex_;
     behaviours_.pop_back();
+    visits_.pop_back();
 }
 
 void Scene::activate(Behaviour& b) {
@@ -102,20 +106,23 @@ void Scene::frame(float deltaTime) {
     // Behaviours created during this phase wait for the next frame.
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        if (!(visits_[i] & kVisitUpdate)) continue;
         Behaviour* b = behaviours_[i];
         if (!b->activeInHierarchy()) continue;
         if (!b->started_) {
             b->started_ = true;
+            visits_[i] = uint8_t((b->updates_ ? kVisitUpdate : 0) | (b->lateUpdates_ ? kVisitLate : 0));
             b->onStart();
             if (!b->activeInHierarchy()) continue;
         }
-        b->onUpdate();
+        if (b->updates_) b->onUpdate();
     }
 
     routines_.step();
 
     const size_t m = behaviours_.size();
     for (size_t i = 0; i < m && i < behaviours_.size(); ++i) {
+        if (!(visits_[i] & kVisitLate)) continue;
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->activeInHierarchy()) b->onLateUpdate();
     }

@@ -121,6 +121,11 @@ private:
     std::vector<std::unique_ptr<SceneService>> services_;  // declared first: destroyed last
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // nullptr holes are compacted after the frame
+    // Beside each behaviour, which of the frame's two passes still call it. The frame loop reads
+    // these instead of every behaviour, most of which have nothing to do in a frame.
+    static constexpr uint8_t kVisitUpdate = 1;  // not started yet, or has a frame handler
+    static constexpr uint8_t kVisitLate = 2;    // started and has a late-frame handler
+    std::vector<uint8_t> visits_;
     std::vector<Behaviour*> held_;        // activation held back by a build scope
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<SceneObject*> destroyBatch_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -33,6 +34,10 @@ public:
     T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& ref = *owned;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            ref.updates_ = declaresUpdate<T>();
+            ref.lateUpdates_ = declaresLateUpdate<T>();
+        }
         attach(std::move(owned));
         return ref;
     }
@@ -66,6 +71,19 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    // Whether T, or a class between it and Behaviour, declares the handler: one nobody declares
+    // has Behaviour's own member type. A handler T hides from view counts as declared.
+    template <class T>
+    static constexpr bool declaresUpdate() {
+        if constexpr (requires { &T::onUpdate; }) return !std::is_same_v<decltype(&T::onUpdate), void (Behaviour::*)()>;
+        else return true;
+    }
+    template <class T>
+    static constexpr bool declaresLateUpdate() {
+        if constexpr (requires { &T::onLateUpdate; })
+            return !std::is_same_v<decltype(&T::onLateUpdate), void (Behaviour::*)()>;
+        else return true;
+    }
     void attach(std::unique_ptr<Component> c);
     void refreshActive(bool parentActive);
 
