@@ -5,8 +5,6 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
-#include <fstream>
-#include <unistd.h>
 
 #include "app/AllocationCounter.h"
 #include "content/ArenaRun.h"
@@ -16,6 +14,7 @@
 #include "content/art/ArtForge.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
+#include "engine/app/Memory.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiWorld.h"
@@ -41,13 +40,6 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // Seconds of CPU the calling thread has used: splits the main thread's frame into its parts.
 double ThreadCpuSeconds() {
     timespec t{};
@@ -69,7 +61,8 @@ void Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {
 }
 
 struct Phase {
-    double fps = 0, cpuPerSecond = 0, residentMb = 0, allocsPerFrame = 0;
+    double fps = 0, cpuPerSecond = 0, allocsPerFrame = 0;
+    engine::ResidentMemory resident;
     // Main-thread CPU milliseconds per frame: the scene's update (with the frame cap's short spin),
     // the draw's submission and the present; the rest of cpu_per_s is the renderer's own threads.
     double updateMs = 0, drawMs = 0, presentMs = 0;
@@ -96,7 +89,7 @@ Phase Measure(engine::App& tLoop, engine::Backend& tBackend, double tSeconds) {
     if (frames == 0 || wall <= 0) return p;
     p.fps = double(frames) / wall;
     p.cpuPerSecond = (CpuSeconds() - cpuBefore) / wall;
-    p.residentMb = ResidentMegabytes();
+    p.resident = engine::residentMemory();
     p.allocsPerFrame = double(allocationCount() - allocsBefore) / double(frames);
     p.drawMs = gDrawCpu * 1000 / double(frames);
     p.updateMs = (stepCpu - gDrawCpu) * 1000 / double(frames);
@@ -135,7 +128,7 @@ int runDrawBench(const Options& options) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }
-    const double windowMb = ResidentMegabytes();
+    const double windowMb = engine::residentMemory().totalMb;
     engine::Renderer& renderer = backend->renderer();
     SpriteBook book;
     if (!BuildSpriteBook(renderer, book, error)) {
@@ -143,7 +136,7 @@ int runDrawBench(const Options& options) {
         return 2;
     }
 
-    const double artMb = ResidentMegabytes();
+    const double artMb = engine::residentMemory().totalMb;
 
     ArenaRun run(tables, options.seed.value_or(1), book);
     engine::Scene& scene = run.scene();
@@ -157,7 +150,8 @@ int runDrawBench(const Options& options) {
     hudOptions.screenSize = renderer.outputSize();
     HudBuilder::Build(ui.transform(), book, *cached, hudOptions);
 
-    const double sceneMb = ResidentMegabytes();
+    engine::releaseFreeMemory();  // as the game does once its scene is built
+    const double sceneMb = engine::residentMemory().totalMb;
 
     engine::App loop(scene, *backend);
     loop.setDrawer(&Draw);
@@ -182,9 +176,12 @@ int runDrawBench(const Options& options) {
     std::printf("fighters: %zu\nbullets: %zu\nscore_objects: %d\ncoins: %d\n", run.fighters().size(), bullets,
                 run.scoreObjectCount(), run.coinCount());
     std::printf("fps: %.1f\ncpu_per_s: %.3f\nrss_mb: %.1f\nallocs_per_frame: %.3f\n", free.fps, free.cpuPerSecond,
-                free.residentMb, free.allocsPerFrame);
+                free.resident.totalMb, free.allocsPerFrame);
     std::printf("capped_fps: %.1f\ncapped_cpu_per_s: %.3f\ncapped_rss_mb: %.1f\ncapped_allocs_per_frame: %.3f\n",
-                capped.fps, capped.cpuPerSecond, capped.residentMb, capped.allocsPerFrame);
+                capped.fps, capped.cpuPerSecond, capped.resident.totalMb, capped.allocsPerFrame);
+    // Of the resident memory, what the graphics driver's libraries bring and what is the game's.
+    std::printf("rss_graphics_driver_mb: %.1f\nrss_game_mb: %.1f\n", capped.resident.graphicsDriverMb,
+                capped.resident.totalMb - capped.resident.graphicsDriverMb);
     std::printf("capped_update_ms: %.2f\ncapped_draw_ms: %.2f\ncapped_present_ms: %.2f\n", capped.updateMs,
                 capped.drawMs, capped.presentMs);
     std::printf("startup_ms: %.0f\n", startupMs);

@@ -17,6 +17,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessBackend.h"
+#include "engine/app/Memory.h"
 #include "engine/app/Random.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/sdl/SdlAudio.h"
@@ -102,6 +103,20 @@ std::unique_ptr<engine::SdlAudio> openAudio(const Options& options) {
     return audio;
 }
 
+// Keeps the title screen alive (moved, resized, closed) while work started before it is still
+// running. False when the player closed the window meanwhile.
+template <class T>
+bool keepTitleAlive(engine::Backend& backend, const std::future<T>& work) {
+    constexpr auto kPollEvery = std::chrono::milliseconds(16);
+    if (!work.valid()) return true;
+    engine::Input ignored;
+    while (work.wait_for(kPollEvery) != std::future_status::ready) {
+        if (backend.poll(ignored).quit) return false;
+        showFirstFrame(backend);
+    }
+    return true;
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -134,6 +149,7 @@ int launch(const Options& options) {
     }
     if (!options.headless) showFirstFrame(*backend);
     const double firstFrameMs = millisecondsSince(started);
+    if (!keepTitleAlive(*backend, preparing.art) || !keepTitleAlive(*backend, preparing.sounds)) return 0;
     // Declared between the backend and the scene: the scene lets go of the mixer first, the
     // mixer closes before the backend closes the device.
     std::unique_ptr<engine::SdlAudio> audio = openAudio(options);
@@ -158,6 +174,7 @@ int launch(const Options& options) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }
+    engine::releaseFreeMemory();
     if (!options.headless)
         engine::logLine("start-up: first frame after " + std::to_string(int(firstFrameMs)) + " ms, game ready after " +
                         std::to_string(int(millisecondsSince(started))) + " ms (art drawn in " +

@@ -108,7 +108,7 @@ bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer,
     if (!BuildArt(tRenderer, tOptions, tOut.sprites, tError)) return false;
     const SpriteBook& sprites = tOut.sprites;
     RegisterTemplates(sprites);
-    const sound::SoundBank bank = tOptions.sounds       ? *tOptions.sounds
+    const sound::SoundBank bank = tOptions.sounds       ? std::move(*tOptions.sounds)
                                   : tOptions.makeSounds ? sound::renderSoundBank()
                                                         : sound::silentSoundBank();
 

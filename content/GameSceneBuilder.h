@@ -30,8 +30,9 @@ struct GameSceneOptions {
     // Pictures already drawn (on a worker thread while the window showed its first frame): only
     // packed and uploaded here. Empty: drawn here when drawArt.
     ArtPictures* pictures = nullptr;
-    // Sounds already rendered; empty: rendered here when makeSounds, else the silent bank.
-    const sound::SoundBank* sounds = nullptr;
+    // Sounds already rendered, taken over by the build (their samples are not kept twice);
+    // empty: rendered here when makeSounds, else the silent bank.
+    sound::SoundBank* sounds = nullptr;
 };
 
 // What the builder made, for the app and the tests to reach.

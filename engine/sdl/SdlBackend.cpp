@@ -6,8 +6,11 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -22,6 +25,15 @@ constexpr int kAudioBufferSamples = 512;
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kLongestFrameSeconds = 1.0f / 3.0f;  // a stall is not played back as one huge step
 constexpr size_t kMaxFingers = 10;
+constexpr double kFrameSpinSeconds = 0.0003;  // the end of a capped frame is waited out awake
+
+// Mesa's software rasteriser (llvmpipe, what a desktop without a GPU and Xvfb give) starts a
+// thread per core and wakes them all for every frame; for one 2D view the waking costs more
+// CPU than the threads save. A few are plenty. A GPU driver ignores the variable, and a value
+// the player set is kept.
+constexpr const char* kRasterizerThreads = "2";
+
+void limitSoftwareRasterizerThreads() { setenv("LP_NUM_THREADS", kRasterizerThreads, 0); }
 
 bool readable(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
@@ -279,6 +291,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
 
     Uint32 renderFlags = Application::vSyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming the driver turns SDL's draw batching off unless it is asked for: without it every
+    // sprite run is its own round of GL state and a draw call.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    limitSoftwareRasterizerThreads();
     state->sdlRenderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | renderFlags);
     if (!state->sdlRenderer) {
         logLine(std::string("renderer: opengl unavailable (") + SDL_GetError() + "); using the software renderer");
@@ -321,8 +337,8 @@ BackendEvents SdlBackend::poll(Input& input) {
     return ev;
 }
 
-// Holds the frame cap: sleeps most of the way to the next frame, then spins the last
-// millisecond, since a sleep can overshoot by a scheduler tick.
+// Holds the frame cap: sleeps most of the way to the next frame, then spins the last stretch,
+// since a sleep can wake a little late (a tenth of a millisecond, now and then two).
 float SdlBackend::frameDelta() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const int fps = Application::targetFrameRate;
@@ -334,8 +350,9 @@ float SdlBackend::frameDelta() {
     if (fps > 0) {
         const Uint64 due = state_->lastFrame + freq / Uint64(fps);
         if (now < due) {
-            const double msLeft = double(due - now) * 1000.0 / double(freq);
-            if (msLeft > 1.0) SDL_Delay(Uint32(msLeft - 1.0));
+            const double secondsLeft = double(due - now) / double(freq);
+            if (secondsLeft > kFrameSpinSeconds)
+                std::this_thread::sleep_for(std::chrono::duration<double>(secondsLeft - kFrameSpinSeconds));
             while ((now = SDL_GetPerformanceCounter()) < due) {
             }
         }

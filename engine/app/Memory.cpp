@@ -1,0 +1,58 @@
+#include "engine/app/Memory.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+namespace {
+
+bool isGraphicsDriver(const std::string& path) {
+    return path.find("/dri/") != std::string::npos || path.find("libLLVM") != std::string::npos ||
+           path.find("libgallium") != std::string::npos || path.find("libglapi") != std::string::npos;
+}
+
+// A mapping's header line: "start-end perms offset dev inode [path]".
+bool isMappingHeader(const std::string& line) {
+    const size_t dash = line.find('-');
+    return dash != std::string::npos && dash > 0 && line.find(' ') > dash;
+}
+
+std::string mappedPath(const std::string& header) {
+    const size_t slash = header.find('/');
+    return slash == std::string::npos ? std::string() : header.substr(slash);
+}
+
+}  // namespace
+
+ResidentMemory residentMemory() {
+    ResidentMemory out;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool driver = false;
+    long totalKb = 0, driverKb = 0;
+    while (std::getline(smaps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            const long kb = std::strtol(line.c_str() + 4, nullptr, 10);
+            totalKb += kb;
+            if (driver) driverKb += kb;
+        } else if (isMappingHeader(line)) {
+            driver = isGraphicsDriver(mappedPath(line));
+        }
+    }
+    out.totalMb = double(totalKb) / 1024.0;
+    out.graphicsDriverMb = double(driverKb) / 1024.0;
+    return out;
+}
+
+void releaseFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace engine
