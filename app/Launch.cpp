@@ -158,7 +158,7 @@ int launch(const Options& options) {
     scene.setScreenSize(backend->renderer().outputSize());
     // The scripted input is made first, so its commands reach every reader of the frame's input.
     engine::SceneObject& play = scene.createObject("Play");
-    if (!options.script.empty()) play.addComponent<ScriptRunner>(std::move(script));
+    const ScriptRunner* runner = options.script.empty() ? nullptr : &play.addComponent<ScriptRunner>(std::move(script));
 
     GameSceneOptions game;
     game.screenSize = scene.screenSize();
@@ -192,6 +192,8 @@ int launch(const Options& options) {
     run.screenshotPath = options.screenshot;
     const int code = loop.run(run);
     scene.service<engine::AudioSystem>().setOutput(nullptr);
+    // The quit handlers have saved by now; the failure itself was logged when it happened.
+    if (runner && runner->failed()) return 3;
     return code;
 }
 

@@ -6,7 +6,7 @@
 namespace app {
 
 // Returns the process exit code: 0, 1 when the screenshot could not be written, 2 when the game
-// could not start (the reason is on stderr).
+// could not start (the reason is on stderr), 3 when an expectation of the script was not met.
 int launch(const Options& options);
 
 }  // namespace app

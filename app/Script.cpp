@@ -1,14 +1,21 @@
 #include "app/Script.h"
 
+#include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/combat/FlightStat.h"
+#include "game/combat/Flight_User.h"
+#include "game/combat/ScoreObjectControl.h"
+#include "game/combat/ScoreObjectManager.h"
 #include "game/match/GameManager.h"
 #include "game/ui/GameSceneManager.h"
 
@@ -78,6 +85,30 @@ bool ParseSteer(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
     return true;
 }
 
+bool ParseAutopilot(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
+    tOut.kind = ScriptCommand::Kind::Autopilot;
+    if (tArgs.size() != 1 || (tArgs[0] != "on" && tArgs[0] != "off")) {
+        tWhy = "expects 'on' or 'off'";
+        return false;
+    }
+    tOut.on = tArgs[0] == "on";
+    return true;
+}
+
+bool ParseUntil(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
+    tOut.kind = ScriptCommand::Kind::UntilLevel;
+    if (tArgs.empty() || tArgs[0] != "level") {
+        tWhy = "waits for 'level' only";
+        return false;
+    }
+    if (tArgs.size() != 3 || !ToInt(tArgs[1], tOut.level) || tOut.level < 1 || tOut.level > kMaxFlightLevel ||
+        !ToFloat(tArgs[2], tOut.seconds) || tOut.seconds < 0) {
+        tWhy = "expects a level 1.." + std::to_string(kMaxFlightLevel) + " and the seconds to wait at most, 0 or more";
+        return false;
+    }
+    return true;
+}
+
 bool ParseSkill(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
     tOut.kind = ScriptCommand::Kind::Press;
     tOut.handler = "Btn_Skill";
@@ -108,6 +139,8 @@ constexpr CommandRow kCommands[] = {
     {"wait", "wait SECONDS", &ParseWait},
     {"start", "start TYPE", &ParseStart},
     {"steer", "steer DX DY | steer release", &ParseSteer},
+    {"autopilot", "autopilot on | autopilot off", &ParseAutopilot},
+    {"until", "until level N SECONDS", &ParseUntil},
     {"skill", "skill", &ParseSkill},
     {"upgrade", "upgrade N", &ParseUpgrade},
     {"pause", "pause", &ParseBare<Kind::Pause>},
@@ -192,19 +225,148 @@ bool LoadScript(const std::string& tPath, Script& tOut, std::string& tError) {
 
 ScriptRunner::ScriptRunner(engine::SceneObject& tOwner, Script tScript) : Behaviour(tOwner), mScript(std::move(tScript)) {}
 
+namespace {
+
+// The player's fighter while it flies; none before a match, after one and while it is down.
+const Flight_User* FlyingPlayer() {
+    const Flight_User* user = GameManager::mPlayerData.get();
+    if (!user || user->mIsDead() || user->mIsDestroy) return nullptr;
+    return user;
+}
+
+int PlayerLevel() {
+    const Flight_User* user = GameManager::mPlayerData.get();
+    return user ? user->mFlight_Level : 0;
+}
+
+std::string SecondsText(float tSeconds) {
+    std::ostringstream text;
+    text << tSeconds;
+    return text.str();
+}
+
+bool IsLive(const ScoreObjectControl* tObject) {
+    return tObject && !tObject->mIsDead() && tObject->activeInHierarchy();
+}
+
+// The live score object nearest to tFrom, in the arena's plane; none when none is up.
+ScoreObjectControl* NearestScoreObject(engine::Vec2 tFrom) {
+    ScoreObjectManager* manager = ScoreObjectManager::instance();
+    if (!manager) return nullptr;
+    ScoreObjectControl* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (int32_t kind = 0; kind < kScoreObjectKindCount; ++kind) {
+        for (const engine::Ref<ScoreObjectControl>& ref : manager->ScoreObjectListOf(kind)) {
+            ScoreObjectControl* object = ref.get();
+            if (!IsLive(object)) continue;
+            const float distance = (object->transform().position().xy() - tFrom).lengthSquared();
+            if (distance >= best) continue;
+            best = distance;
+            nearest = object;
+        }
+    }
+    return nearest;
+}
+
+// The body turns toward the joystick by a share of the angle left, so the last degrees take long
+// and the first shots of a pass go wide. Once the nose is within 90 degrees of the object, the
+// joystick is held past it by twice the angle still to go (at most 45 degrees): the nose comes
+// onto it about three times sooner.
+engine::Vec2 LeadTheTurn(engine::Vec2 tToward, engine::Vec2 tNose) {
+    constexpr float kLeadWithin = 90;  // degrees between nose and object
+    constexpr float kLeadGain = 2;
+    constexpr float kMaxLead = 45;     // degrees
+    if (tNose.lengthSquared() == 0) return tToward;
+    const float error = engine::deltaAngle(engine::angleOf(tNose), engine::angleOf(tToward));
+    if (std::abs(error) >= kLeadWithin) return tToward;
+    return engine::rotate(tToward, std::clamp(error * kLeadGain, -kMaxLead, kMaxLead));
+}
+
+// Straight away from the object, except into the border: there the fighter would be held, and in
+// a corner it would stop for good, so that part of the way is turned back toward the open sea.
+engine::Vec2 AwayFrom(engine::Vec2 tToward, engine::Vec2 tFrom) {
+    constexpr float kAtBorder = Flight_User::kBorder - 0.5f;
+    engine::Vec2 away = -tToward;
+    if (std::abs(tFrom.x) >= kAtBorder && away.x * tFrom.x > 0) away.x = -away.x;
+    if (std::abs(tFrom.y) >= kAtBorder && away.y * tFrom.y > 0) away.y = -away.y;
+    return away;
+}
+
+}  // namespace
+
 void ScriptRunner::onUpdate() {
-    engine::Scene& clock = scene();
+    if (mFailed) return;
     if (mWaiting) {
-        if (clock.time() + 1e-9 < mWaitUntil) {
-            if (mSteering) clock.input().setPad(true, mSteer);
+        if (!WaitIsOver()) {
+            HoldJoystick();
             return;
         }
         mWaiting = false;
+        mExpecting = nullptr;
     }
     while (mNext < mScript.commands.size())
         if (!Run(mScript.commands[mNext++])) break;
-    // Held every frame: a real backend reads its own pad before the frame.
-    if (mSteering) clock.input().setPad(true, mSteer);
+    HoldJoystick();
+}
+
+bool ScriptRunner::WaitIsOver() {
+    const bool timeUp = scene().time() + 1e-9 >= mWaitUntil;
+    if (!mExpecting) return timeUp;
+    if (PlayerLevel() >= mExpecting->level) return true;
+    if (timeUp)
+        Fail("level " + std::to_string(mExpecting->level) + " not reached within " +
+             SecondsText(mExpecting->seconds) + " s");
+    return false;
+}
+
+void ScriptRunner::Fail(const std::string& tWhat) {
+    assert(mExpecting);
+    engine::logLine(mScript.fileName + ":" + std::to_string(mExpecting->line) + ": " + tWhat);
+    mFailed = true;
+    mWaiting = false;
+    mExpecting = nullptr;
+    engine::Application::quit();
+}
+
+// Held every frame: a real backend reads its own pad before the frame.
+void ScriptRunner::HoldJoystick() {
+    engine::Input& input = scene().input();
+    if (mSteering) {
+        input.setPad(true, mSteer);
+        return;
+    }
+    if (!mAutopilot) return;
+    const Flight_User* user = FlyingPlayer();
+    const engine::Vec2 heading = user ? AutopilotHeading(*user) : engine::Vec2{};
+    input.setPad(heading.lengthSquared() > 0, heading);
+}
+
+// The fighter never stops, so an object close by would be circled for ever (its guns point
+// along the circle) or rammed (a crash hurts both). The autopilot makes passes instead: in
+// toward the object with its guns on it, straight away from it once close, and in again from
+// far enough out for the nose to settle on it while still in bullet range (~25 units).
+engine::Vec2 ScriptRunner::AutopilotHeading(const Flight_User& tUser) {
+    constexpr float kBreakDistance = 3;      // world units
+    constexpr float kReattackDistance = 20;  // world units
+    const engine::Vec2 from = tUser.transform().position().xy();
+    ScoreObjectControl* target = mTarget.get();
+    // Each pass goes at the object nearest when it starts; during the pass the fighter flies
+    // past others without turning to them.
+    const bool passDone =
+        mBreakingOff && target && engine::distance(target->transform().position().xy(), from) >= kReattackDistance;
+    if (passDone) mBreakingOff = false;
+    if (!IsLive(target) || passDone) {
+        target = NearestScoreObject(from);
+        mTarget = target;
+    }
+    if (!target) return {};
+    const engine::Vec2 toTarget = target->transform().position().xy() - from;
+    const float distance = toTarget.length();
+    if (distance < kBreakDistance) mBreakingOff = true;
+    const engine::Vec2 nose = tUser.mLastMoveVector.xy();
+    if (distance == 0) return nose;
+    const engine::Vec2 toward = toTarget * (1 / distance);
+    return mBreakingOff ? AwayFrom(toward, from) : LeadTheTurn(toward, nose);
 }
 
 bool ScriptRunner::Run(const ScriptCommand& tCommand) {
@@ -220,13 +382,26 @@ bool ScriptRunner::Run(const ScriptCommand& tCommand) {
         GameSceneManager::ChangeScene(GameSceneManager::SceneType::InGame, {});
         return true;
     case Kind::Steer:
+        mAutopilot = false;
         mSteering = true;
         mSteer = tCommand.direction.normalized();
         return true;
     case Kind::SteerRelease:
+        mAutopilot = false;
         mSteering = false;
         input.setPad(false, {});
         return true;
+    case Kind::Autopilot:
+        mAutopilot = tCommand.on;
+        mSteering = false;
+        if (!mAutopilot) input.setPad(false, {});
+        return true;
+    case Kind::UntilLevel:
+        if (PlayerLevel() >= tCommand.level) return true;
+        mWaiting = true;
+        mExpecting = &tCommand;
+        mWaitUntil = clock.time() + tCommand.seconds;
+        return false;
     case Kind::Press:
         Press(tCommand.handler);
         return true;

@@ -5,6 +5,11 @@
 //   wait SECONDS     game time, before the next command
 //   start TYPE       start a match with fighter type 0..5, as the menu's start button does
 //   steer DX DY      hold the joystick toward (DX, DY); steer release lets go of it
+//   autopilot on|off fly at the nearest live score object, pass after pass, with the joystick
+//                    alone (the fighter fires on its own), and let the joystick go while there
+//                    is none; steer and steer release turn it off too
+//   until level N S  wait until the player's fighter is at level N (1..45) or above, at most S
+//                    seconds of game time; past them the script has failed
 //   skill            press the special-skill button
 //   upgrade N        press skill-upgrade button N (0..7)
 //   pause, resume    the app goes to the background and comes back
@@ -12,7 +17,11 @@
 //   quit             quit the app
 //
 // Buttons are pressed by their handler name ("Btn_Skill", "SkillUP_Btn_3"), the way the player
-// would press them: a hidden or disabled button does nothing.
+// would press them: a hidden or disabled button does nothing. The autopilot moves the same
+// joystick the player does, through the gamepad's stick, and nothing else.
+//
+// A failed expectation logs "FILE:LINE: what was not met" once and quits the app the normal
+// way (the quit handlers save as always); failed() then tells the launcher to exit with 3.
 #pragma once
 
 #include <string>
@@ -22,12 +31,17 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+class Flight_User;
+class ScoreObjectControl;
+
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Start, Steer, SteerRelease, Press, Pause, Resume, Back, Quit };
+    enum class Kind { Wait, Start, Steer, SteerRelease, Autopilot, UntilLevel, Press, Pause, Resume, Back, Quit };
     Kind kind = Kind::Wait;
-    float seconds = 0;          // Wait
+    float seconds = 0;          // Wait; UntilLevel: the longest it waits
+    bool on = false;            // Autopilot
+    int level = 0;              // UntilLevel
     int type = 0;               // Start
     engine::Vec2 direction{};   // Steer
     std::string handler;        // Press: the button's handler name
@@ -54,17 +68,32 @@ public:
     void onUpdate() override;
 
     bool finished() const { return mNext >= mScript.commands.size() && !mWaiting; }
+    // An expectation of the script was not met; the app has been asked to quit.
+    bool failed() const { return mFailed; }
 
 private:
     // Runs one command; false when it is a wait that has started.
     bool Run(const ScriptCommand& tCommand);
+    // Whether the current wait is over; an expectation past its time fails the script.
+    bool WaitIsOver();
+    void Fail(const std::string& tWhat);
     void Press(const std::string& tHandler);
+    // The frame's joystick: held toward the autopilot's target or the steer direction.
+    void HoldJoystick();
+    // Where the autopilot holds the joystick this frame (unit length), zero with no object to
+    // go for; picks the object of each pass.
+    engine::Vec2 AutopilotHeading(const Flight_User& tUser);
 
     Script mScript;
     size_t mNext = 0;
     bool mWaiting = false;
     double mWaitUntil = 0;
+    const ScriptCommand* mExpecting = nullptr;  // the until command being waited for, if any
+    bool mFailed = false;
     bool mSteering = false;
+    bool mAutopilot = false;
+    engine::Ref<ScoreObjectControl> mTarget;  // the autopilot's object
+    bool mBreakingOff = false;  // the autopilot flies away from its object, to come back in on it
     engine::Vec2 mSteer{};
 };
 

@@ -22,8 +22,8 @@ run --bench draw --seconds 1 --screenshot "$out/arena-fight.png" > "$out/arena-f
 run --bench draw --seconds 1 --window 1024x768 --screenshot "$out/arena-fight-4x3.png" > /dev/null
 # A real quick match as the player starts one: the game scene, its start-up and the HUD.
 run --quick-match 0 --seconds 8 --screenshot "$out/quick-match.png"
-# The HUD with the skill-upgrade panel open: a scripted match flown to the first level-up. On
-# seed 2 the script's loop meets score objects to shoot within its half minute.
+# The HUD with the skill-upgrade panel open: a scripted match flown to the first level-up. The
+# script fails the run (exit code 3, and so this check) when the level is not reached in time.
 # Its own fresh saved data: the runs above leave a player name and settings behind.
 mkdir "$data/upgrade-panel"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/upgrade-panel" --seed 2 \

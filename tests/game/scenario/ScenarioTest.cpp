@@ -1,6 +1,7 @@
 // The whole game, headless, driven by a script: a fresh data folder, a match fought for a
 // minute of game time, quit; then what the store kept, and a second launch over the same folder.
-// Also the script's own checks: every bad line stops the game before it starts.
+// Also the script's own checks: every bad line stops the game before it starts, and an
+// expectation the run does not meet fails it with exit code 3.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -155,6 +156,18 @@ TEST_F(ScenarioTest, BadScriptLinesStopTheGameBeforeItStarts) {
         {"upgrade 8\n", ":1: ", "'upgrade' expects a skill-upgrade button 0..7"},
         {"skill now\n", ":1: ", "'skill' takes no arguments"},
         {"\n\n  quit 1  # comment\n", ":3: ", "'quit' takes no arguments"},
+        {"autopilot\n", ":1: ", "'autopilot' expects 'on' or 'off'"},
+        {"autopilot yes\n", ":1: ", "'autopilot' expects 'on' or 'off'"},
+        {"autopilot on off\n", ":1: ", "'autopilot' expects 'on' or 'off'"},
+        {"until\n", ":1: ", "'until' waits for 'level' only"},
+        {"until score 2 10\n", ":1: ", "'until' waits for 'level' only"},
+        {"until level 2\n", ":1: ", "'until' expects a level 1..45 and the seconds"},
+        {"until level 0 10\n", ":1: ", "'until' expects a level 1..45"},
+        {"until level 46 10\n", ":1: ", "'until' expects a level 1..45"},
+        {"until level two 10\n", ":1: ", "'until' expects a level 1..45"},
+        {"until level 2 -1\n", ":1: ", "'until' expects a level 1..45"},
+        {"until level 2 10s\n", ":1: ", "(until level N SECONDS)"},
+        {"until level 2 10 20\n", ":1: ", "'until' expects a level 1..45"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -168,6 +181,69 @@ TEST_F(ScenarioTest, BadScriptLinesStopTheGameBeforeItStarts) {
     const GameRun missing = Launch(folder_ / "absent.txt");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.output.find("absent.txt: the script cannot be read"), std::string::npos) << missing.output;
+}
+
+TEST_F(ScenarioTest, AutopilotAndUntilLinesPlayAsWritten) {
+    const struct {
+        const char* script;
+        int exitCode;
+        const char* mention;  // the failure's line and message; empty for none
+    } cases[] = {
+        {"autopilot on\nwait 0.5\nautopilot off\nsteer release\nquit\n", 0, ""},
+        {"start 2\n  until\tlevel 1 2.5  # the fighter is up within the start-up\nquit\n", 0, ""},
+        // No match, no fighter: nothing reaches a level.
+        {"until level 1 0.5\nquit\n", 3, ":1: level 1 not reached within 0.5 s"},
+        // The fighter is not up yet in the frame its match starts.
+        {"start 2\nuntil level 1 0\nquit\n", 3, ":2: level 1 not reached within 0 s"},
+        // Steering by hand turns the autopilot off; flown straight on, nothing is met in a minute.
+        {"start 0\nwait 1\nautopilot on\nsteer 1 0\nuntil level 2 60\nquit\n", 3,
+         ":5: level 2 not reached within 60 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::error_code ignored;
+        fs::remove_all(folder_ / "data", ignored);
+        const fs::path script = Write("good.txt", c.script);
+        const GameRun run = Launch(script);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        const size_t failure = run.output.find("not reached");
+        if (*c.mention == 0) {
+            EXPECT_EQ(failure, std::string::npos) << run.output;
+            continue;
+        }
+        EXPECT_NE(run.output.find(script.string() + c.mention), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("not reached", failure + 1), std::string::npos) << "reported once: " << run.output;
+    }
+}
+
+TEST_F(ScenarioTest, TheAutopilotFliesTheFighterToItsNextLevel) {
+    const GameRun run = Launch(Write("climb.txt", "start 0\nwait 1\nautopilot on\nuntil level 2 60\nquit\n"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto store = Store();
+    ASSERT_TRUE(store);
+    EXPECT_GT(store->getInt("User_TotalScore", -1), 0) << "a level is won with EXP, which is also the score";
+}
+
+// A level out of reach fails the run with its own exit code; the quit runs as usual, so the
+// match's saved state is all there and the next launch plays on it.
+TEST_F(ScenarioTest, AnUnmetUntilFailsTheRunAndKeepsTheSavedData) {
+    const fs::path script = Write("unmet.txt", "start 0\nwait 1\nautopilot on\nuntil level 45 1\nquit\n");
+    const GameRun run = Launch(script);
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    EXPECT_NE(run.output.find(script.string() + ":4: level 45 not reached within 1 s"), std::string::npos)
+        << run.output;
+    std::string nickName;
+    {
+        auto store = Store();
+        ASSERT_TRUE(store);
+        nickName = store->getString("LastNickName");
+        EXPECT_TRUE(IsTwoEnglishWords(nickName)) << nickName;
+    }
+    const GameRun next = Launch(Write("next.txt", "start 1\nwait 2\nquit\n"));
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    auto store = Store();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getString("LastNickName"), nickName);
 }
 
 }  // namespace
