@@ -235,6 +235,13 @@ void Flight_AI::SetStat() {
 // Start, death and comeback
 
 void Flight_AI::InitFlight(int32_t tFlightType_Num, int32_t tAllyNum) {
+    // A new match restarts every fighter, also one shot down whose destroy animation still plays
+    // or whose comeback is pending: the comeback is called off and the animator brought back to
+    // flying, as the comeback itself would.
+    if (mReStartRoutine) stopRoutine(mReStartRoutine);
+    mReStartRoutine.reset();
+    if (mIsDestroy) SetAnimatorTrigger("ReStart");
+
     mFlightType_Category = tFlightType_Num;
     mFlightType_Num = 4 * tFlightType_Num;
     mIsDestroy = false;
@@ -273,9 +280,9 @@ void Flight_AI::InitFlight(int32_t tFlightType_Num, int32_t tAllyNum) {
 }
 
 void Flight_AI::Dead_To_ReStart() {
-    startRoutine(DelaySetAction(kComebackDelay, [this] {
-        // A new match may have restarted the fighter meanwhile: it flies again and stays as it is.
-        if (!mIsDestroy) return;
+    mReStartRoutine = startRoutine(DelaySetAction(kComebackDelay, [this] {
+        // Cleared first: a comeback from scratch runs InitFlight, which would call this one off.
+        mReStartRoutine.reset();
         SetAnimatorTrigger("ReStart");
         ColliderEnable();
         Continue_InitFlight();

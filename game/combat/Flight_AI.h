@@ -18,7 +18,8 @@ public:
     // --- Virtual operations, in slot order ---
     // EXP for something this fighter destroyed, with its level-ups; ignored while destroyed.
     void GetScore(int32_t tExp, bool tIsFlight, const std::string& tName) override;
-    // Start from scratch as type tFlightType_Num; the side number becomes tAllyNum + 1.
+    // Start from scratch as type tFlightType_Num; the side number becomes tAllyNum + 1. A
+    // destroyed fighter flies again at once: its pending comeback is called off.
     void InitFlight(int32_t tFlightType_Num, int32_t tAllyNum) override;
     // The shared stat computation, then the AI body sprite.
     void SetStat() override;
@@ -56,6 +57,7 @@ public:
     int32_t mFollowCount = 0;         // aims taken in the current follow
     float mCurrentChangeDirTimer = 0; // seconds until the next random heading
     engine::RoutineHandle ChangeDirectionRoutine;
+    engine::RoutineHandle mReStartRoutine;  // the pending comeback, empty when none
 
 private:
     // A look-at or follow that runs on past its first step becomes the tracing routine.

@@ -5,6 +5,11 @@
 #include "tests/game/combat/CombatFixture.h"
 #include "tests/support/SeedFinder.h"
 
+#include "content/templates/SpriteBook.h"
+#include "content/templates/Templates.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
 #include "game/combat/Flight_AI.h"
 
 namespace {
@@ -545,5 +550,58 @@ TEST_F(AIArena, ARestartCancelsAPendingComeback) {
     EXPECT_EQ(ai.mGetTotalExp, 20);
     EXPECT_EQ(ai.transform().position(), where);
 }
+
+// A new match restarts every AI fighter, also one that is shot down: with the game's own fighter,
+// animator and all, it looks and behaves like a fresh one, and the comeback it was waiting for is
+// called off, so when it is shot down again it comes back on its own time.
+struct RestartCase {
+    const char* name;
+    float deadFor;  // seconds from its death to the restart
+};
+
+void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
+
+class RestartWhileDestroyed : public AIArena, public testing::WithParamInterface<RestartCase> {};
+
+TEST_P(RestartWhileDestroyed, FliesAsAFreshFighterAndWaitsForItsOwnComeback) {
+    RegisterTemplates(SpriteBook{});
+    const engine::Template* base = engine::TemplateLibrary::instance().find(kFlightAIPoolNames[0]);
+    ASSERT_NE(base, nullptr);
+    Flight_AI& ai = *scene.instantiate(*base).getComponent<Flight_AI>();
+    ai.mObject_NickName = "RedBaron";
+    ai.InitFlight(0, 2);
+    const engine::Animator& animator = *ai.mObjectAnimator;
+    const float destroyTime = ai.mObjectAnimator->state("Destroy")->clip.duration();
+    engine::SceneObject& labels = *ai.sceneObject().findChild("Profile");
+    const engine::SpriteRenderer& hull = *ai.sceneObject().findChild("Body/Hull")->getComponent<engine::SpriteRenderer>();
+    ai.mMaxMoveSpeed = 0;
+    auto shootDown = [&] {
+        Seconds(2.1f);  // past its spawn protection
+        ai.HitCrashDamage(ai.mCurrentHP, nullptr);
+        ASSERT_TRUE(ai.mIsDestroy);
+    };
+
+    shootDown();
+    Seconds(GetParam().deadFor);
+    ASSERT_TRUE(animator.isInState("Destroy"));
+    ai.InitFlight(ai.mFlightType_Category, ai.mAllyNum - 1);
+    Frames(2);
+    EXPECT_FALSE(animator.isInState("Destroy")) << animator.currentState();
+    EXPECT_TRUE(labels.activeSelf());
+    EXPECT_GT(hull.color.a, 0.0f);  // seen again: it blinks while protected, but is not faded out
+    EXPECT_TRUE(ai.mCollider->enabled());
+
+    shootDown();
+    Seconds(destroyTime + 4.8f);
+    EXPECT_TRUE(ai.mIsDestroy);
+    Seconds(0.4f);
+    EXPECT_FALSE(ai.mIsDestroy);
+    EXPECT_FALSE(animator.isInState("Destroy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, RestartWhileDestroyed,
+                         testing::Values(RestartCase{"DuringItsDestroyAnimation", 0.3f},
+                                         RestartCase{"WaitingForItsComeback", 2.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
