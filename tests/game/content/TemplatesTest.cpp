@@ -272,6 +272,51 @@ INSTANTIATE_TEST_SUITE_P(
                     FighterCase{"@FlightAI_Dash", 4, false}, FighterCase{"@FlightAI_Boom", 5, false}),
     [](const testing::TestParamInfo<FighterCase>& info) { return std::string(info.param.pool).substr(1); });
 
+// The bomb's blast area goes live with the bomb's effect and reports at once what already lies
+// under it: a fighter of another side right on top of the bomber, a score object beside it and an
+// enemy bullet, each handed out by its pool and there long before the bomb.
+TEST_F(TemplateScene, TheBombHitsWhatAlreadyLiesUnderItsBlastArea) {
+    Frames(1);  // the scene flow's first frame sets up the in-game world
+    engine::Transform& arena = GameSceneManager::instance()->mInGameSceneObject->transform();
+    Flight_AI& bomber = *ObjectPool::Spawn<Flight_AI>(kFlightAIPoolNames[5], {}, &arena);
+    Flight_AI& target = *ObjectPool::Spawn<Flight_AI>(kFlightAIPoolNames[0], {}, &arena);
+    bomber.InitFlight(5, 0);
+    target.InitFlight(0, 1);
+    for (Flight_AI* f : {&bomber, &target}) {
+        f->mMaxMoveSpeed = 0;
+        f->mCurrentAttackSpeedTimer = f->mCurrentSkillCoolTimer = 1000;  // no volleys, no skills
+    }
+    bomber.transform().setLocalPosition({0, 0, 0});
+    target.transform().setLocalPosition({0.3f, 0, 0});
+    ScoreObjectControl& object = *ObjectPool::Spawn<ScoreObjectControl>("@ScoreObject_0", {-2.5f, 0, 0}, &arena);
+    object.SpawnScoreObject(0);
+    object.mMaxHP = object.mCurrentHP = 1000;
+    Frames(150);  // past the spawn protection and the crash guard of their first touch
+    ASSERT_FALSE(target.mIsDestroy || target.mIsAntiDamage || target.mIsAntiCrashDamage);
+    target.mCurrentHP = target.mMaxHP = 1000;
+    // A bullet lasts 1.4 s: this one stands still in the area for a few frames before the bomb.
+    BulletManager::SpawnBullet(0, target.mAllyNum, 10, 0, 0, {0, 1}, {0, 2, 0}, &target);
+    const BulletControl& bullet = *BulletManager::instance()->mTotalBulletList.back();
+    Frames(5);
+    const int32_t targetHP = target.mCurrentHP;
+    const int32_t objectHP = object.mCurrentHP;
+    ASSERT_TRUE(bullet.activeInHierarchy());
+
+    bomber.ActiveBoom();
+    Frames(1);
+    const int32_t damage = BoomDamageOfGrade(0);
+    EXPECT_EQ(target.mCurrentHP, targetHP - damage);
+    EXPECT_EQ(object.mCurrentHP, objectHP - damage);
+    EXPECT_FALSE(bullet.activeInHierarchy());
+
+    // Once its effect has run out, the next bomb switches the area on anew and hits them again.
+    Frames(60);
+    const int32_t targetBefore = target.mCurrentHP;
+    bomber.ActiveBoom();
+    Frames(1);
+    EXPECT_EQ(target.mCurrentHP, targetBefore - damage);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Score objects, coins and projectiles
 
