@@ -1,5 +1,5 @@
 // The arena: its walls lie where the AI fighters' turn away from the border expects them, and a
-// headless run of the arena without a player is the same run for the same seed.
+// headless run of the arena without a player is the same run for the same seed and logs nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +81,18 @@ TEST(Arena, AHeadlessRunIsTheSameRunForTheSameSeed) {
     EXPECT_NE(ReportOf(12, 20), first);
     EXPECT_NE(first.find("fighters: 25\n"), std::string::npos) << first;
     EXPECT_NE(first.find("score_objects: 181\n"), std::string::npos) << first;
+}
+
+// A run of the arena, from its build to its end, gives the platform log nothing to say: a scene
+// singleton asked for before it is made or after it is gone would log a line.
+TEST(Arena, AHeadlessRunLogsNothingFromItsBuildToItsEnd) {
+    const BalanceTables tables = ShippedTables();
+    testing::internal::CaptureStderr();
+    {
+        ArenaRun run(tables, 1, SpriteBook{});
+        for (int i = 0; i < static_cast<int>(5 / ArenaRun::kFrameSeconds); ++i) run.Frame();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace
