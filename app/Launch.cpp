@@ -57,6 +57,7 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string
     sdl.width = options.windowWidth;
     sdl.height = options.windowHeight;
     sdl.fullscreen = options.fullscreen;
+    sdl.fixedStep = !options.script.empty();
     return engine::SdlBackend::create(sdl, error);
 }
 

@@ -106,6 +106,7 @@ struct SdlBackend::State {
     bool mouseDown = false;
     bool backgrounded = false;
     Uint64 lastFrame = 0;
+    bool fixedStep = false;
     // Touchscreen fingers by slot; the game sees slot + 1 (0 is the mouse).
     std::array<SDL_FingerID, kMaxFingers> fingers{};
     std::array<bool, kMaxFingers> fingerDown{};
@@ -260,6 +261,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
     if (!readable(boldPath.c_str())) boldPath = fontPath;
 
     auto state = std::make_unique<State>();
+    state->fixedStep = options.fixedStep;
     // A finger is a finger and the mouse is the mouse: no synthesised copies of either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -359,6 +361,7 @@ float SdlBackend::frameDelta() {
     }
     const float delta = float(double(now - state_->lastFrame) / double(freq));
     state_->lastFrame = now;
+    if (state_->fixedStep) return 1.0f / float(fps > 0 ? fps : 60);
     return std::min(delta, kLongestFrameSeconds);
 }
 

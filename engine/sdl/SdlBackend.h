@@ -14,6 +14,9 @@ struct SdlOptions {
     int height = 720;
     bool fullscreen = false;  // fullscreen-desktop
     bool audio = true;        // open the audio device (a failure only makes the game silent)
+    // Every frame advances the game by one frame of the cap (1/60 s), however long it really
+    // took, as the headless clock does: a scripted run then plays the same on every machine.
+    bool fixedStep = false;
 };
 
 // Fonts the game's text is drawn with: Korean and Latin; the second serves Latin only.
