@@ -1,5 +1,6 @@
 #include "content/ArenaBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "game/combat/ScoreObjectManager.h"
 #include "game/combat/StatData.h"
 #include "game/core/ObjectPool.h"
+#include "game/presentation/CloudDrift.h"
+#include "game/presentation/SeaWaves.h"
 #include "game/ui/CachedManager.h"
 
 namespace {
@@ -22,14 +25,19 @@ namespace {
 using engine::Vec2;
 using templates::Child;
 
-constexpr float kSeaTile = 33;    // world units; 9 tiles span the 297-unit arena
-constexpr int kSeaRing = 1;       // tiles beyond the border on each side, for the view near it
-constexpr engine::Color kOutside{0.55f, 0.6f, 0.68f, 1};  // the sea beyond the border, dimmed
-constexpr int kCloudCount = 36;
+constexpr int kCloudCount = 44;
 constexpr float kCloudMin = 7, kCloudMax = 15;
 constexpr float kCloudAlpha = 0.5f;
+constexpr float kCloudSpeedMin = 0.35f, kCloudSpeedMax = 0.7f;  // world units per second
 constexpr float kBorderWidth = 0.6f;
-constexpr uint64_t kDecorSeed = 0x5ea5;  // decoration has its own draws, apart from the game's
+constexpr float kCrestCell = 5.5f;  // world units: about 23 crests in a 16:9 view
+// Crests a view can need: the cells round a view up to 32:9 wide, crest reach included.
+constexpr size_t kCrestPool = 160;
+constexpr float kShadeDepth = 60;  // how far beyond the border the shade runs
+constexpr engine::Color kOutsideShade = engine::Color::rgb(0x06162a, 0.45f);
+// Decoration has its own draws, apart from the game's, and each part of it its own.
+constexpr uint64_t kDecorSeed = 0x5ea5;
+constexpr uint64_t kIslandSeed = kDecorSeed + 1, kCrestSeed = kDecorSeed + 2;
 
 // A sprite stretched to tSize world units, whatever its own proportions.
 void Stretched(engine::SceneObject& tObject, const engine::Sprite& tSprite, Vec2 tSize, int tOrder, engine::Color tTint) {
@@ -41,19 +49,41 @@ void Stretched(engine::SceneObject& tObject, const engine::Sprite& tSprite, Vec2
     if (own.x > 0 && own.y > 0) tObject.transform().setLocalScale({tSize.x / own.x, tSize.y / own.y, 1});
 }
 
-void BuildSea(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites) {
-    const engine::Sprite sea = tSprites.sprite("bg/sea");
-    if (!sea.valid()) return;
-    engine::SceneObject& root = Child(tArena, "Sea");
-    const int nx = static_cast<int>(std::ceil(tHalf.x / kSeaTile - 0.5f)) + kSeaRing;
-    const int ny = static_cast<int>(std::ceil(tHalf.y / kSeaTile - 0.5f)) + kSeaRing;
-    for (int y = -ny; y <= ny; ++y)
-        for (int x = -nx; x <= nx; ++x) {
-            const Vec2 at{x * kSeaTile, y * kSeaTile};
-            const bool inside = std::abs(at.x) < tHalf.x && std::abs(at.y) < tHalf.y;
-            Stretched(Child(root, "SeaTile", at), sea, {kSeaTile, kSeaTile}, templates::order::kSea,
-                      inside ? engine::colors::white : kOutside);
-        }
+Vec2 WindDirection() {
+    const float a = ArenaBuilder::kWindAngle * engine::kDegToRad;
+    return {std::cos(a), std::sin(a)};
+}
+
+std::vector<ArenaBuilder::IslandSpot> BuildIslands(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites) {
+    const std::vector<engine::Sprite> pictures = tSprites.frames("bg/island");
+    if (pictures.empty()) return {};
+    std::vector<Vec2> sizes;
+    for (const engine::Sprite& p : pictures) sizes.push_back(p.worldSize());
+    const std::vector<ArenaBuilder::IslandSpot> spots = ArenaBuilder::PlaceIslands(tHalf, sizes);
+    engine::SceneObject& root = Child(tArena, "Islands");
+    for (const ArenaBuilder::IslandSpot& spot : spots)
+        Stretched(Child(root, "Island", spot.center), pictures[size_t(spot.kind)], spot.size, templates::order::kIsland,
+                  engine::colors::white);
+    return spots;
+}
+
+engine::Ref<SeaWaves> BuildWaves(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites,
+                                 const std::vector<ArenaBuilder::IslandSpot>& tIslands) {
+    SeaWaves& waves = Child(tArena, "Waves").addComponent<SeaWaves>();
+    waves.mCrestFrames = tSprites.frames("bg/wave");
+    waves.mRippleFrames = tSprites.frames("bg/ripple");
+    if (waves.mCrestFrames.empty() && waves.mRippleFrames.empty()) return &waves;
+    const Vec2 reach = tHalf + Vec2{ArenaBuilder::kOutsideReach, ArenaBuilder::kOutsideReach};
+    waves.mBounds = {-reach.x, -reach.y, 2 * reach.x, 2 * reach.y};
+    waves.mCellSize = kCrestCell;
+    // A crest lies across the wind, its breaking face downwind.
+    waves.mSwellAngle = ArenaBuilder::kWindAngle - 90;
+    waves.mSeed = kCrestSeed;
+    // The shallows of an island reach its picture's edge along its longer side.
+    for (const ArenaBuilder::IslandSpot& island : tIslands)
+        waves.mCalm.push_back({island.center, 0.5f * std::max(island.size.x, island.size.y)});
+    waves.CreatePool(kCrestPool, templates::order::kSea);
+    return &waves;
 }
 
 void BuildClouds(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites) {
@@ -61,14 +91,32 @@ void BuildClouds(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSpr
     if (clouds.empty()) return;
     engine::SceneObject& root = Child(tArena, "Clouds");
     engine::Random draw(kDecorSeed);
+    const Vec2 wrap = tHalf + Vec2{ArenaBuilder::kOutsideReach, ArenaBuilder::kOutsideReach};
     for (int i = 0; i < kCloudCount; ++i) {
-        const Vec2 at{draw.range(-tHalf.x, tHalf.x), draw.range(-tHalf.y, tHalf.y)};
+        const Vec2 at{draw.range(-wrap.x, wrap.x), draw.range(-wrap.y, wrap.y)};
         const engine::Sprite& sprite = clouds[static_cast<size_t>(draw.range(0, static_cast<int>(clouds.size())))];
         engine::SceneObject& cloud = Child(root, "Cloud", at);
         templates::AddSprite(cloud, sprite, draw.range(kCloudMin, kCloudMax), templates::order::kCloud).color =
             engine::colors::white.withAlpha(kCloudAlpha);
         cloud.transform().setLocalRotation(draw.range(0.0f, 360.0f));
+        CloudDrift& drift = cloud.addComponent<CloudDrift>();
+        drift.mVelocity = WindDirection() * draw.range(kCloudSpeedMin, kCloudSpeedMax);
+        drift.mWrapHalf = wrap;
     }
+}
+
+// The sea beyond the border, dimmed: one translucent wash on each side, the left and right ones
+// running past the corners. They cost only while the camera is near the edge.
+void BuildOutside(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites) {
+    const engine::Sprite shade = tSprites.sprite("bg/shade");
+    if (!shade.valid()) return;
+    engine::SceneObject& root = Child(tArena, "Outside");
+    const float d = kShadeDepth, side = 2 * (tHalf.y + d);
+    const int order = templates::order::kOutside;
+    Stretched(Child(root, "Right", {tHalf.x + d * 0.5f, 0}), shade, {d, side}, order, kOutsideShade);
+    Stretched(Child(root, "Left", {-tHalf.x - d * 0.5f, 0}), shade, {d, side}, order, kOutsideShade);
+    Stretched(Child(root, "Top", {0, tHalf.y + d * 0.5f}), shade, {2 * tHalf.x, d}, order, kOutsideShade);
+    Stretched(Child(root, "Bottom", {0, -tHalf.y - d * 0.5f}), shade, {2 * tHalf.x, d}, order, kOutsideShade);
 }
 
 void BuildBorder(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites) {
@@ -96,8 +144,10 @@ Arena ArenaBuilder::Build(engine::Transform& tInGameRoot, const BalanceTables& t
     engine::SceneObject& root = Child(tInGameRoot.sceneObject(), "Arena");
     arena.root = &root;
     const Vec2 half{tTables.MapSize_X * 0.5f, tTables.MapSize_Y * 0.5f};
-    BuildSea(root, half, tSprites);
+    const std::vector<IslandSpot> islands = BuildIslands(root, half, tSprites);
+    arena.waves = BuildWaves(root, half, tSprites, islands);
     BuildClouds(root, half, tSprites);
+    BuildOutside(root, half, tSprites);
     BuildBorder(root, half, tSprites);
 
     // Each wall runs past both corners, so a fighter in a corner touches two of them.
@@ -120,6 +170,29 @@ Arena ArenaBuilder::Build(engine::Transform& tInGameRoot, const BalanceTables& t
     arena.scoreObjects = &Child(root, "ScoreObjectManager").addComponent<ScoreObjectManager>();
     arena.coins = &Child(root, "CoinObjectManager").addComponent<CoinObjectManager>();
     return arena;
+}
+
+std::vector<ArenaBuilder::IslandSpot> ArenaBuilder::PlaceIslands(Vec2 tHalf, std::span<const Vec2> tSizes) {
+    std::vector<IslandSpot> spots;
+    if (tSizes.empty()) return spots;
+    engine::Random draw(kIslandSeed);
+    constexpr int kTries = 400;  // per island; an arena too small for them all gets fewer
+    for (int i = 0; i < kIslandCount; ++i) {
+        const int kind = i % static_cast<int>(tSizes.size());
+        const Vec2 size = tSizes[static_cast<size_t>(kind)];
+        const Vec2 room = tHalf - size * 0.5f - Vec2{kIslandClearOfBorder, kIslandClearOfBorder};
+        if (room.x <= 0 || room.y <= 0) continue;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            const Vec2 at{draw.range(-room.x, room.x), draw.range(-room.y, room.y)};
+            if (at.length() < kIslandClearOfMiddle) continue;
+            bool crowded = false;
+            for (const IslandSpot& other : spots) crowded = crowded || (other.center - at).length() < kIslandSpacing;
+            if (crowded) continue;
+            spots.push_back({at, size, kind});
+            break;
+        }
+    }
+    return spots;
 }
 
 void ArenaBuilder::FillSpriteTables(CachedManager& tCached, const SpriteBook& tSprites) {

@@ -1,10 +1,16 @@
-// The arena of the in-game world: the sea and its clouds, the border, the four walls the AI
-// fighters turn back from, and the objects of the score-object and coin managers, which place
-// their objects from the pools once the arena runs. Everything hangs under the in-game scene
-// object, so the arena runs whenever the in-game world is shown (behind the main menu too).
+// The arena of the in-game world: the sea's wave crests, islands and drifting clouds, the shade
+// over the sea beyond the border and the border itself, the four walls the AI fighters turn back
+// from, and the objects of the score-object and coin managers, which place their objects from the
+// pools once the arena runs. Everything hangs under the in-game scene object, so the arena runs
+// whenever the in-game world is shown (behind the main menu too).
+//
+// The open water is the camera's clear colour; all the sea's dressing is decoration only, with
+// no trigger shapes, drawn from its own seed so every run shows the same sea.
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -15,11 +21,13 @@ struct BalanceTables;
 class CachedManager;
 class CoinObjectManager;
 class ScoreObjectManager;
+class SeaWaves;
 class SpriteBook;
 
 struct Arena {
     engine::Ref<engine::SceneObject> root;
     std::array<engine::Ref<engine::BoxCollider>, 4> walls;  // right, left, top, bottom
+    engine::Ref<SeaWaves> waves;
     engine::Ref<ScoreObjectManager> scoreObjects;
     engine::Ref<CoinObjectManager> coins;
 };
@@ -38,6 +46,28 @@ public:
     // Children the in-game scene object makes room for: the arena, the fighters, the score
     // objects and the coins all come to hang under it.
     static constexpr size_t kInGameChildren = 512;
+
+    // The wind blows toward this direction (degrees from +x): clouds drift with it and wave
+    // crests face it.
+    static constexpr float kWindAngle = 70;
+    // How far beyond the border a view of the arena can reach, with room to spare for a wide
+    // screen: the sea is dressed and the clouds drift this far out.
+    static constexpr float kOutsideReach = 40;
+
+    // Islands lie this far apart at least (centre to centre), so a view holds at most one; they
+    // keep clear of the middle of the arena, where fights gather, and of the border.
+    static constexpr int kIslandCount = 7;
+    static constexpr float kIslandSpacing = 60;
+    static constexpr float kIslandClearOfMiddle = 45;
+    static constexpr float kIslandClearOfBorder = 6;
+    struct IslandSpot {
+        engine::Vec2 center;
+        engine::Vec2 size;  // world units, the shallows round it included
+        int kind;           // which picture
+    };
+    // Where the islands of an arena of half size tHalf lie, for pictures of tSizes (one per
+    // kind, taken in turn). The same for the same arguments.
+    static std::vector<IslandSpot> PlaceIslands(engine::Vec2 tHalf, std::span<const engine::Vec2> tSizes);
 
     // Builds the arena under tInGameRoot for the arena size of tTables. The scene's StatData must
     // hold the same tables before the managers are created (their creation copies them), and the

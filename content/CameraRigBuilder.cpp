@@ -10,8 +10,10 @@
 
 namespace {
 
-// The sea behind the arena's own background, seen only beyond the arena's edge.
-constexpr engine::Color kDeepSea = engine::Color::rgb(0x0f3b5c);
+// The open sea, cleared to before anything is drawn: the mid tone of the water, under the
+// arena's wave crests, islands and clouds. Clearing costs a fraction of drawing a textured
+// quad over the screen.
+constexpr engine::Color kOpenSea = engine::Color::rgb(0x1f6594);
 
 engine::Vec2 WorldToScreen(const void* tCamera, engine::Vec2 tWorld) {
     return static_cast<const engine::Camera*>(tCamera)->worldToScreen(tWorld);
@@ -37,7 +39,7 @@ CameraRig CameraRigBuilder::Build(engine::Scene& tScene, engine::Transform* tPar
     engine::SceneObject& holder = tScene.createObject("IngameCamera", &shaken.transform());
     engine::Camera& camera = holder.addComponent<engine::Camera>();
     camera.orthographicSize = kOrthographicSize;
-    camera.backgroundColor = kDeepSea;
+    camera.backgroundColor = kOpenSea;
     engine::AudioListener& listener = holder.addComponent<engine::AudioListener>();
     rig.camera = &camera;
     rig.listener = &listener;

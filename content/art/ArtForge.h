@@ -34,9 +34,12 @@
 //   fx/shield, fx/shield_hit     the shield bubble and its hit flash                                5.6 x 5.6
 //   fx/dash/<frame>              4 frames: dash streaks trailing below the centre                   4.8 x 6.4
 //   fx/bomb/<frame>              8 frames: the bomb's blast ring                                    8 x 8
-//   bg/sea                       a seamless sea tile                                                32 x 32
-//   bg/wave/<n>                  3 wave crests to scatter over the sea                             3 x 1
+//   bg/wave/<n>                  4 whitecaps to scatter over the open sea                           3 x 0.75
+//   bg/ripple/<n>                2 sets of faint ripples                                            4 x 0.75
+//   bg/island/<n>                jungle island, atoll, reef with a wreck, twin isles     12 x 10.5, 11.5 x 11,
+//                                                                                          7.5 x 5.5, 15 x 8.5
 //   bg/cloud/<n>                 4 clouds to drift above everything                                 16 x 10
+//   bg/shade                     plain white, tinted for flat washes                                1 x 1
 //   bg/border                    a seamless hazard-stripe tile for the arena's edge                 4 x 4
 //
 //   UI (size in pixels = canvas units; "sliced" ones carry a nine-slice border, see SpriteBook):

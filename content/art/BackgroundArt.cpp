@@ -1,5 +1,9 @@
-// The sea under the arena (a seamless tile), wave crests and clouds to scatter over it, and the
-// hazard stripes along the arena's edge.
+// What lies on the sea under the arena: wave crests and ripples to scatter over the
+// open water (the water itself is the camera's clear colour), a few islands, an atoll and a reef,
+// clouds, the plain shade that dims the sea beyond the border, and the hazard stripes along it.
+//
+// Everything here is drawn as cheap quads, and every pixel of a quad costs as much to draw as an
+// opaque one: pictures are cropped tight round what they show.
 #include <algorithm>
 #include <cmath>
 
@@ -10,77 +14,287 @@ namespace {
 
 using engine::VectorCanvas;
 
-constexpr int kSeaTile = 256;
+constexpr uint32_t kFoam = 0xffffff;
 
-uint32_t Pack(Color c) { return c.toRGBA8(); }
+// --- Open water ---------------------------------------------------------------------------------
 
-// Sums of waves whose periods divide the tile, so the tile repeats without a seam.
-float SeaSwell(float x, float y) {
-    const float k = 2 * engine::kPi / float(kSeaTile);
-    return 0.5f * std::sin(k * (2 * x + 1 * y) + 0.7f) + 0.35f * std::sin(k * (-1 * x + 3 * y) + 2.1f) +
-           0.25f * std::sin(k * (4 * x - 2 * y) + 4.0f) + 0.15f * std::sin(k * (5 * x + 6 * y) + 1.3f);
-}
-
-// Caustics: the bright web where sunlight focuses under ripples. Cellular noise over a grid of
-// cells that wraps at the tile's edge: near a border between two cells (the two nearest
-// feature points almost equally far) the light gathers.
-constexpr int kCells = 7;
-
-Vec2 FeaturePoint(int cx, int cy) {
-    const int wx = (cx % kCells + kCells) % kCells, wy = (cy % kCells + kCells) % kCells;
-    return {float(cx) + 0.15f + 0.7f * Hash01(wx, wy, 21), float(cy) + 0.15f + 0.7f * Hash01(wx, wy, 22)};
-}
-
-float Caustic(float x, float y) {
-    // A gentle warp (periodic over the tile) bends the cell walls into ripples.
-    const float k = 2 * engine::kPi / float(kSeaTile);
-    x += 7 * std::sin(k * (3 * y + x) + 0.4f) + 4 * std::sin(k * 5 * y + 2.2f);
-    y += 7 * std::sin(k * (2 * x - 3 * y) + 1.1f) + 4 * std::sin(k * 6 * x + 0.3f);
-    const float cell = float(kSeaTile) / kCells;
-    const Vec2 p{x / cell, y / cell};
-    const int cx = int(std::floor(p.x)), cy = int(std::floor(p.y));
-    float f1 = 1e9f, f2 = 1e9f;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            float d = (FeaturePoint(cx + dx, cy + dy) - p).length();
-            if (d < f1) {
-                f2 = f1;
-                f1 = d;
-            } else if (d < f2) {
-                f2 = d;
-            }
-        }
+// A thin band along a curve over u in [tU0, tU1] (u runs -1..1 from end to end): tCenter(u) is
+// its centre line, tHalf(u) half its thickness there.
+template <class CenterFn, class HalfFn>
+Poly Band(float tU0, float tU1, CenterFn tCenter, HalfFn tHalf) {
+    constexpr int kSteps = 24;
+    Poly p;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float u = engine::lerp(tU0, tU1, float(i) / kSteps);
+        p.push_back(tCenter(u) + Vec2{0, tHalf(u)});
     }
-    float edge = std::clamp(1 - (f2 - f1) * 4.0f, 0.0f, 1.0f);
-    return edge * edge;
-}
-
-engine::RgbaImage DrawSea() {
-    engine::RgbaImage img(kSeaTile, kSeaTile);
-    const Color deep = Hex(0x15507a), mid = Hex(0x1c6190), light = Hex(0x2674a3), glint = Hex(0x5fb0d8);
-    for (int y = 0; y < kSeaTile; ++y) {
-        for (int x = 0; x < kSeaTile; ++x) {
-            float s = SeaSwell(float(x), float(y)) * 0.5f + 0.5f;
-            Color c = s < 0.5f ? Mix(deep, mid, s * 2) : Mix(mid, light, (s - 0.5f) * 2);
-            c = Mix(c, glint, 0.22f * Caustic(float(x), float(y)) * (0.6f + 0.8f * s));
-            float grain = (Hash01(x, y, 5) - 0.5f) * 0.02f;
-            c = Color(c.r + grain, c.g + grain, c.b + grain, 1);
-            img.at(x, y) = Pack(c);
-        }
+    for (int i = kSteps; i >= 0; --i) {
+        const float u = engine::lerp(tU0, tU1, float(i) / kSteps);
+        p.push_back(tCenter(u) - Vec2{0, tHalf(u)});
     }
-    return img;
+    return p;
 }
 
+// A whitecap: a crescent of foam bowed toward +y, where it breaks, thickest in the middle, over
+// the darker trough it runs into, with a fainter second crest behind or a break in it. 96 x 24
+// pixels, drawn in pixel units, 3 x 0.75 world units at 32 per unit; the picture is cropped
+// close, as every pixel of its quad costs to draw.
 engine::RgbaImage DrawWave(int n) {
-    VectorCanvas c = MakeCanvas(96, 32, 32);  // a 96 x 32 box
-    const float lift = float(n) * 1.5f;
-    engine::Path crest = engine::Path().moveTo({-42, -4 + lift}).cubicTo({-24, 10}, {-10, 9 - lift}, {0, 0}).cubicTo({10, -8}, {26, -6}, {42, 4 - lift});
-    c.stroke(crest, 4.2f, Color(1, 1, 1, 0.1f));
-    c.stroke(crest, 2.2f, Color(1, 1, 1, 0.28f));
-    for (int i = 0; i < 3; ++i)
-        SoftDot(c, {-20.0f + 18.0f * float(i + n % 2), 4.0f - float(i) * 2}, 2.5f, Color(1, 1, 1, 0.25f));
+    VectorCanvas c = MakeCanvas(96, 24, 24);
+    c.pushTransform(engine::Affine2::trs({0, -1}, 0, {1, 1}));  // the trough reaches further than the spray
+    const float len = n == 3 ? 34.0f : 44.0f - 2.0f * float(n);  // half the crest's length
+    const float bow = n == 3 ? 8.5f : 7.5f + 0.8f * float(n);
+    const float thick = n == 3 ? 8.5f : 7.5f;
+    const float lean = n % 2 ? 0.2f : -0.15f;  // which end breaks harder
+    auto center = [&](float tShift, float tScale) {
+        return [=](float u) { return Vec2{u * len * tScale, bow * tScale * (1 - u * u) - bow * 0.5f + tShift}; };
+    };
+    // The broken crest thins out to nothing at both sides of its gap.
+    const float gap = n == 2 ? 0.011f : 0.0f;
+    auto half = [&](float tThick) {
+        return [=](float u) {
+            const float taper = gap > 0 ? std::sqrt(std::max(0.0f, 1 - gap / std::max(u * u, 1e-4f))) : 1.0f;
+            return tThick * 0.5f * std::pow(1 - u * u, 0.7f) * (1 + lean * u) * taper;
+        };
+    };
+    auto foam = [&](float tAlpha) {
+        return Paint::linear({0, bow * 0.5f + thick * 0.5f}, {0, bow * 0.5f - thick * 0.6f},
+                             {{0, Hex(kFoam, tAlpha)}, {0.5f, Hex(kFoam, tAlpha * 0.75f)}, {1, Hex(kFoam, tAlpha * 0.3f)}});
+    };
+    // The broken crest has a gap of open water in the middle, its trough too.
+    const std::pair<float, float> spans[2] = {{-1, n == 2 ? -0.105f : 1}, {0.105f, 1}};
+    for (int k = 0; k < (n == 2 ? 2 : 1); ++k)
+        Fill(c, Band(spans[k].first, spans[k].second, center(2.6f, 1), half(thick * 1.1f)), Hex(0x0b2c48, 0.2f));
+    // Foam spreading down the crest's back, fading into the water.
+    Fill(c, Band(-0.9f, 0.9f, center(-thick * 0.7f, 0.95f), half(thick * 1.3f)),
+         Paint::linear({0, bow * 0.5f - thick * 0.2f}, {0, bow * 0.5f - thick * 1.9f},
+                       {{0, Hex(kFoam, 0.3f)}, {1, Hex(kFoam, 0)}}));
+    if (n == 1) Fill(c, Band(-0.8f, 0.8f, center(-6.8f, 0.7f), half(thick * 0.45f)), Hex(kFoam, 0.4f));
+    for (int k = 0; k < (n == 2 ? 2 : 1); ++k) Fill(c, Band(spans[k].first, spans[k].second, center(0, 1), half(thick)), foam(1));
+    for (int i = 0; i < 5; ++i) {
+        const float u = (Hash01(i, n, 31) - 0.5f) * 1.4f;
+        const Vec2 at = center(-thick * 0.3f * (1 - u * u) - 1.2f * Hash01(i, n, 32), 1)(u);
+        SoftDot(c, at, 2.5f + 2.0f * Hash01(i, n, 33), Hex(kFoam, 0.22f));
+    }
     return c.image();
 }
+
+// Ripples: three faint wavering lines, each over its own shadow, shorter toward the back.
+// 128 x 24 pixels, 4 x 0.75 world units at 32 per unit.
+engine::RgbaImage DrawRipple(int n) {
+    VectorCanvas c = MakeCanvas(128, 24, 24);
+    const float phase = float(n) * 1.7f;
+    for (int k = 0; k < 3; ++k) {
+        const float len = 60.0f - 14.0f * float(k), y0 = 7.0f - 7.0f * float(k), shift = (float(k) - 1) * 9 * (n ? 1 : -1);
+        auto center = [=](float u) { return Vec2{shift + u * len, y0 + 2.2f * std::sin(u * 4.2f + phase + float(k))}; };
+        auto half = [](float u) { return 1.1f * std::sqrt(std::max(0.0f, 1 - u * u)); };
+        auto below = [=](float u) { return center(u) - Vec2{0, 1.6f}; };
+        Fill(c, Band(-1, 1, below, half), Hex(0x0b2c48, 0.16f));
+        Fill(c, Band(-1, 1, center, half), Hex(kFoam, 0.4f - 0.08f * float(k)));
+    }
+    return c.image();
+}
+
+// --- Islands ------------------------------------------------------------------------------------
+
+// Islands are drawn in tenths of a world unit, at 24 pixels per world unit.
+constexpr float kIslandUnits = 10;
+constexpr float kIslandPixelsPerUnit = 24;
+// World size of each island picture, its shallows included: the jungle island, the atoll, the
+// reef and the twin isles.
+constexpr Vec2 kIslandWorldSize[4] = {{12, 10.5f}, {11.5f, 11}, {7.5f, 5.5f}, {15, 8.5f}};
+
+VectorCanvas IslandCanvas(Vec2 tWorldSize) {
+    const int w = int(tWorldSize.x * kIslandPixelsPerUnit), h = int(tWorldSize.y * kIslandPixelsPerUnit);
+    return MakeCanvas(w, h, std::min(tWorldSize.x, tWorldSize.y) * kIslandUnits);
+}
+
+// A coastline: a smooth closed curve round tCenter whose radius wanders by up to tRough of itself.
+Poly Coast(Vec2 tCenter, Vec2 tRadii, float tRough, int tPoints, uint32_t tSeed) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < tPoints; ++i) {
+        const float step = 2 * engine::kPi / float(tPoints);
+        const float a = step * (float(i) + (Hash01(i, 0, tSeed) - 0.5f) * 0.5f);
+        const float r = 1 + (Hash01(i, 1, tSeed) - 0.5f) * 2 * tRough;
+        points.push_back(tCenter + Vec2{std::cos(a) * tRadii.x * r, std::sin(a) * tRadii.y * r});
+    }
+    return SmoothClosed(points, 8);
+}
+
+bool Inside(const Poly& tPoly, Vec2 tPoint) {
+    bool in = false;
+    for (size_t i = 0, j = tPoly.size() - 1; i < tPoly.size(); j = i++) {
+        const Vec2 a = tPoly[i], b = tPoly[j];
+        if ((a.y > tPoint.y) != (b.y > tPoint.y) && tPoint.x < (b.x - a.x) * (tPoint.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+// One fill of the union of several outlines, each grown by tGrow: overlapping shapes of one
+// island share their shallows and surf without doubling up.
+void FillUnion(VectorCanvas& c, const std::vector<Poly>& tShapes, float tGrow, const Paint& tPaint) {
+    engine::Path path;
+    for (const Poly& p : tShapes) path.addPolygon(tGrow == 0 ? p : Offset(p, tGrow));
+    c.fill(path, tPaint);
+}
+
+// The water round an island, from deep to the shore: turquoise shallows in soft steps, a line of
+// surf, wet sand, then the beach lit from the upper left.
+void PaintShore(VectorCanvas& c, const std::vector<Poly>& tLand, float tShallows) {
+    const Color deep = Hex(0x2b97ae), shore = Hex(0x74d6c9);
+    constexpr int kSteps = 5;
+    for (int k = 0; k < kSteps; ++k) {
+        const float t = float(k) / float(kSteps - 1);
+        FillUnion(c, tLand, tShallows * (1 - 0.8f * t), Mix(deep, shore, t).withAlpha(0.16f));
+    }
+    FillUnion(c, tLand, 4.5f, Hex(kFoam, 0.22f));
+    FillUnion(c, tLand, 2.4f, Hex(kFoam, 0.55f));
+    FillUnion(c, tLand, 1.0f, Hex(0xc9b07a));
+    FillUnion(c, tLand, 0, Paint::linear({-40, 40}, {40, -40}, {{0, Hex(0xf4e4b2)}, {1, Hex(0xd8bd82)}}));
+}
+
+// Jungle over tGreen: a lit carpet, then tree crowns on a jittered grid, each with its shadow
+// toward the lower right.
+void PaintJungle(VectorCanvas& c, const Poly& tGreen, uint32_t tSeed) {
+    Fill(c, tGreen, Paint::linear({-40, 40}, {40, -40}, {{0, Hex(0x5fa843)}, {1, Hex(0x2f6a2c)}}));
+    Vec2 lo = tGreen[0], hi = lo;
+    for (Vec2 p : tGreen) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    constexpr float kStep = 6;
+    std::vector<std::pair<Vec2, float>> crowns;
+    for (int gy = 0; lo.y + kStep * float(gy) <= hi.y; ++gy)
+        for (int gx = 0; lo.x + kStep * float(gx) <= hi.x; ++gx) {
+            const Vec2 at{lo.x + kStep * (float(gx) + Hash01(gx, gy, tSeed)), lo.y + kStep * (float(gy) + Hash01(gx, gy, tSeed + 1))};
+            const float r = 2.6f + 2.4f * Hash01(gx, gy, tSeed + 2);
+            if (Inside(Offset(tGreen, -r * 0.3f), at)) crowns.push_back({at, r});
+        }
+    for (auto [at, r] : crowns) c.fillCircle(at + Vec2{1.4f, -1.4f}, r, Hex(0x173d1c, 0.45f));
+    for (size_t i = 0; i < crowns.size(); ++i) {
+        const auto [at, r] = crowns[i];
+        const Color base = Mix(Hex(0x3f8a36), Hex(0x6cb54a), Hash01(int(i), 7, tSeed));
+        c.fillCircle(at, r, Dome(at, r, base));
+    }
+}
+
+// A palm seen from above: a star of fronds over its shadow.
+void Palm(VectorCanvas& c, Vec2 tAt, float tSize, float tTurn) {
+    Fill(c, Star(tAt + Vec2{1.6f, -1.6f}, tSize, tSize * 0.3f, 6, tTurn), Hex(0x173d1c, 0.4f));
+    Fill(c, Star(tAt, tSize, tSize * 0.3f, 6, tTurn), Dome(tAt, tSize, Hex(0x4e9a3a)));
+    c.fillCircle(tAt, tSize * 0.18f, Hex(0x7a5a32));
+}
+
+// A plank jetty from tRoot out along tAngle, with its posts and shadow, and a thatched hut at
+// its root.
+void Jetty(VectorCanvas& c, Vec2 tRoot, float tAngle, float tLength) {
+    const Poly deck = Transform(Rect({0, -2.2f, tLength, 4.4f}), tRoot, tAngle);
+    Fill(c, Translate(deck, {1.3f, -1.3f}), Hex(0x0b2c48, 0.35f));
+    Fill(c, deck, Hex(0x9a7246));
+    for (float x = 3; x < tLength; x += 3)
+        Line(c, {tRoot + engine::rotate({x, -2.2f}, tAngle), tRoot + engine::rotate({x, 2.2f}, tAngle)}, 0.5f,
+             Hex(0x5e4026, 0.8f));
+    for (float x = 4; x < tLength; x += 8)
+        for (float y : {-2.4f, 2.4f}) c.fillCircle(tRoot + engine::rotate({x, y}, tAngle), 0.9f, Hex(0x4a321c));
+    const Vec2 hut = tRoot + engine::rotate({-5, 0}, tAngle);
+    const Poly roof = Transform(Rect({-4.5f, -3.5f, 9, 7}), hut, tAngle);
+    Fill(c, Translate(roof, {1.6f, -1.6f}), Hex(0x173d1c, 0.45f));
+    Fill(c, Transform(Rect({-4.5f, 0, 9, 3.5f}), hut, tAngle), Hex(0xc7a15e));
+    Fill(c, Transform(Rect({-4.5f, -3.5f, 9, 3.5f}), hut, tAngle), Hex(0x9c7a40));
+}
+
+// A jungle island with a hill, a beach all round and a jetty on its south-east shore.
+engine::RgbaImage DrawIsland(Vec2 tWorldSize) {
+    VectorCanvas c = IslandCanvas(tWorldSize);
+    const Poly land = Coast({-2, 2}, {38, 32}, 0.14f, 11, 501);
+    PaintShore(c, {land}, 13);
+    const Poly green = Offset(land, -6);
+    PaintJungle(c, green, 510);
+    SoftDot(c, {-12, 10}, 16, Hex(0xd8f0a0, 0.22f));  // the hill's lit face
+    SoftDot(c, {4, -6}, 16, Hex(0x10301a, 0.28f));    // and its shaded one
+    Jetty(c, {22, -20}, -40, 20);
+    return c.image();
+}
+
+// An atoll: a ring of sandy islets on a reef round a pale lagoon, with palms, and channels
+// through the ring where the sea comes in.
+engine::RgbaImage DrawAtoll(Vec2 tWorldSize) {
+    VectorCanvas c = IslandCanvas(tWorldSize);
+    const Poly reef = Coast({0, 0}, {44, 42}, 0.06f, 12, 520);
+    const Poly lagoon = Coast({1, -1}, {29, 27}, 0.08f, 10, 521);
+    PaintShore(c, {reef}, 10);
+    Fill(c, reef, Hex(0x58c4bf, 0.7f));
+    Fill(c, lagoon, Paint::radial({-5, 5}, 36, {{0, Hex(0x8fe3d2)}, {1, Hex(0x4cb6b6)}}));
+    struct Islet {
+        float start, sweep, width;
+    };
+    constexpr Islet kIslets[] = {{8, 68, 7}, {92, 38, 5}, {146, 86, 8}, {248, 28, 4.5f}, {290, 52, 6}};
+    std::vector<Poly> islets;
+    for (const Islet& s : kIslets) {
+        std::vector<Vec2> points;
+        constexpr int kSteps = 10;
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i <= kSteps; ++i) {
+                const float t = side ? 1 - float(i) / kSteps : float(i) / kSteps;
+                const float a = (s.start + s.sweep * t) * engine::kDegToRad;
+                const float taper = std::sin(engine::kPi * std::clamp(t, 0.04f, 0.96f));
+                const float r = 37.0f + (side ? -0.5f : 0.5f) * s.width * (0.35f + 0.65f * taper);
+                points.push_back({std::cos(a) * r, std::sin(a) * r});
+            }
+        islets.push_back(SmoothClosed(points, 4));
+    }
+    FillUnion(c, islets, 2.2f, Hex(kFoam, 0.5f));
+    FillUnion(c, islets, 0.8f, Hex(0xc9b07a));
+    FillUnion(c, islets, 0, Paint::linear({-40, 40}, {40, -40}, {{0, Hex(0xf4e4b2)}, {1, Hex(0xd8bd82)}}));
+    for (size_t k = 0; k < std::size(kIslets); ++k) {
+        const Islet& s = kIslets[k];
+        for (float d = 6; d < s.sweep - 4; d += 9) {
+            const float a = (s.start + d) * engine::kDegToRad;
+            const float r = 37.0f + (Hash01(int(k), int(d), 522) - 0.5f) * s.width * 0.4f;
+            Palm(c, {std::cos(a) * r, std::sin(a) * r}, 3.2f + 1.2f * Hash01(int(k), int(d), 523), d * 7);
+        }
+    }
+    return c.image();
+}
+
+// A reef awash: a pale shoal, dark rocks ringed with surf and the rusted hull of a wreck.
+engine::RgbaImage DrawReef(Vec2 tWorldSize) {
+    VectorCanvas c = IslandCanvas(tWorldSize);
+    const Poly shoal = Coast({0, 0}, {24, 15}, 0.2f, 9, 530);
+    for (int k = 0; k < 4; ++k) Fill(c, Offset(shoal, 8.0f - 2.5f * float(k)), Hex(0x3aa9b3, 0.14f));
+    Fill(c, shoal, Hex(0x5cc6bf, 0.35f));
+    const Vec2 rocks[] = {{-15, 5}, {-8, -6}, {11, 7}, {17, -3}, {2, 9}};
+    for (size_t i = 0; i < std::size(rocks); ++i) {
+        const float r = 2.5f + 3.0f * Hash01(int(i), 0, 531);
+        const Poly rock = Coast(rocks[i], {r, r * 0.8f}, 0.3f, 7, 532 + uint32_t(i));
+        Fill(c, Offset(rock, 1.8f), Hex(kFoam, 0.5f));
+        Fill(c, rock, Paint::linear(rocks[i] + Vec2{-r, r}, rocks[i] + Vec2{r, -r}, {{0, Hex(0x9a8a74)}, {1, Hex(0x4d4238)}}));
+    }
+    // The wreck lies on its keel across the shoal, bow to the north-east.
+    const Poly hull = Transform(MirroredSmooth({{0, 14}, {3.2f, 6}, {3.4f, -8}, {2.4f, -13}, {0, -13.5f}}, 6), {0, -2}, -62);
+    Fill(c, Offset(hull, 1.6f), Hex(kFoam, 0.4f));
+    Fill(c, hull, Hex(0x7d4a2c));
+    Fill(c, Transform(MirroredSmooth({{0, 10}, {2, 4}, {2.1f, -9}, {0, -10.5f}}, 6), {0, -2}, -62), Hex(0x5a3420));
+    Fill(c, Transform(Rect({-1.4f, -3, 2.8f, 5}), {0, -2}, -62), Hex(0x8e6a4e));  // what is left of the bridge
+    return c.image();
+}
+
+// Two islands joined by a sand bar, the larger wooded with a jetty, the smaller scrubby.
+engine::RgbaImage DrawTwinIsles(Vec2 tWorldSize) {
+    VectorCanvas c = IslandCanvas(tWorldSize);
+    const Poly west = Coast({-28, 3}, {26, 21}, 0.14f, 10, 540);
+    const Poly east = Coast({30, -5}, {20, 16}, 0.16f, 9, 541);
+    const Poly bar = Ellipse({2, -2}, {24, 5}, -14);
+    PaintShore(c, {west, east, bar}, 12);
+    PaintJungle(c, Offset(west, -5.5f), 542);
+    PaintJungle(c, Offset(east, -6), 543);
+    SoftDot(c, {-33, 10}, 12, Hex(0xd8f0a0, 0.2f));
+    SoftDot(c, {-22, -2}, 12, Hex(0x10301a, 0.25f));
+    Jetty(c, {-36, -15}, -110, 14);
+    return c.image();
+}
+
+// --- Sky and edge ---------------------------------------------------------------------------------
 
 engine::RgbaImage DrawCloud(int n) {
     VectorCanvas c = MakeCanvas(256, 160, 100);  // a 160 x 100 box
@@ -101,6 +315,14 @@ engine::RgbaImage DrawCloud(int n) {
     return c.image();
 }
 
+// Plain white, tinted and stretched over whatever needs a flat wash of colour.
+engine::RgbaImage DrawShade() {
+    engine::RgbaImage img(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) img.at(x, y) = engine::colors::white.toRGBA8();
+    return img;
+}
+
 // Yellow and black stripes at 45 degrees; a 32-pixel period repeats seamlessly over 64.
 engine::RgbaImage DrawBorder() {
     constexpr int kSize = 64, kSamples = 4;
@@ -116,7 +338,7 @@ engine::RgbaImage DrawBorder() {
                 }
             Color c = Mix(black, yellow, yellowShare / (kSamples * kSamples));
             float grime = (Hash01(x, y, 9) - 0.5f) * 0.06f;
-            img.at(x, y) = Pack(Color(c.r + grime, c.g + grime, c.b + grime, 1));
+            img.at(x, y) = Color(c.r + grime, c.g + grime, c.b + grime, 1).toRGBA8();
         }
     }
     return img;
@@ -125,9 +347,14 @@ engine::RgbaImage DrawBorder() {
 }  // namespace
 
 void DrawBackground(Sheet& tSheet) {
-    tSheet.add("bg/sea", DrawSea(), 8);
-    for (int i = 0; i < 3; ++i) tSheet.add(FrameSpriteName("bg/wave", i), DrawWave(i), 32);
+    for (int i = 0; i < 4; ++i) tSheet.add(FrameSpriteName("bg/wave", i), DrawWave(i), 32);
+    for (int i = 0; i < 2; ++i) tSheet.add(FrameSpriteName("bg/ripple", i), DrawRipple(i), 32);
+    tSheet.add(FrameSpriteName("bg/island", 0), DrawIsland(kIslandWorldSize[0]), kIslandPixelsPerUnit);
+    tSheet.add(FrameSpriteName("bg/island", 1), DrawAtoll(kIslandWorldSize[1]), kIslandPixelsPerUnit);
+    tSheet.add(FrameSpriteName("bg/island", 2), DrawReef(kIslandWorldSize[2]), kIslandPixelsPerUnit);
+    tSheet.add(FrameSpriteName("bg/island", 3), DrawTwinIsles(kIslandWorldSize[3]), kIslandPixelsPerUnit);
     for (int i = 0; i < 4; ++i) tSheet.add(FrameSpriteName("bg/cloud", i), DrawCloud(i), 16);
+    tSheet.add("bg/shade", DrawShade(), 4);
     tSheet.add("bg/border", DrawBorder(), 16);
 }
 

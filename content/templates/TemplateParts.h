@@ -36,7 +36,9 @@ void RegisterCoinTemplates(const SpriteBook& tSprites);
 // Drawing order of the arena, back to front.
 namespace order {
 inline constexpr int kSea = -100;
+inline constexpr int kIsland = -95;
 inline constexpr int kCloud = -90;
+inline constexpr int kOutside = -85;  // the shade over the sea beyond the border
 inline constexpr int kBorder = -80;
 inline constexpr int kCoin = 0;
 inline constexpr int kScoreObject = 2;

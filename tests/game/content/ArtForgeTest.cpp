@@ -82,7 +82,8 @@ std::vector<std::string> NamesTheGameNeeds() {
         {"fx/hit", ArtFrames::kHit},          {"fx/heal", ArtFrames::kHeal},    {"fx/laser_charge", ArtFrames::kLaserCharge},
         {"fx/dash", ArtFrames::kDash},        {"fx/bomb", ArtFrames::kBomb},    {"fx/upgrade", ArtFrames::kUpgrade},
         {"fx/coin_get", ArtFrames::kCoinGet}, {"score", 5},                     {"badge", 4},
-        {"icon/stat", 8},                     {"bg/wave", 3},                   {"bg/cloud", 4},
+        {"icon/stat", 8},                     {"bg/wave", 4},                   {"bg/cloud", 4},
+        {"bg/ripple", 2},                      {"bg/island", 4},
         {"ui/housead", 3},
     };
     for (const auto& [prefix, count] : sequences)
@@ -97,7 +98,7 @@ std::vector<std::string> NamesTheGameNeeds() {
           "ui/button/left", "ui/button/right", "ui/panel/window", "ui/panel/dark", "ui/panel/header", "ui/panel/slot",
           "ui/bar/frame", "ui/bar/hp", "ui/bar/hp_lerp", "ui/bar/enemy", "ui/bar/exp", "ui/bar/stat", "ui/bar/timer",
           "ui/cooldown", "ui/check/on", "ui/check/off", "ui/lock", "ui/logo", "ui/title", "minimap/frame",
-          "minimap/player", "minimap/cursor", "bg/sea", "bg/border"})
+          "minimap/player", "minimap/cursor", "bg/shade", "bg/border"})
         names.push_back(name);
     return names;
 }
