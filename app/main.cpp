@@ -6,6 +6,7 @@
 
 #include "app/Launch.h"
 #include "app/Options.h"
+#include "engine/app/Memory.h"
 
 namespace app {
 
@@ -76,6 +77,7 @@ int parseOptions(int argc, char** argv, Options& out) {
 }  // namespace app
 
 int main(int argc, char** argv) {
+    engine::keepLargeBlocksApart();
     app::Options options;
     if (int code = app::parseOptions(argc, argv, options); code >= 0) return code;
     return app::launch(options);

@@ -49,6 +49,17 @@ ResidentMemory residentMemory() {
     return out;
 }
 
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    // The graphics driver takes and gives back about a megabyte at the top of the heap every
+    // frame; handing that to the system and back each time would cost a page fault per page.
+    constexpr int kKeptFreeTopBytes = 2 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeTopBytes);
+#endif
+}
+
 void releaseFreeMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
