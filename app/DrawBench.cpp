@@ -7,30 +7,32 @@
 #include <cstdio>
 
 #include "app/AllocationCounter.h"
-#include "content/ArenaRun.h"
-#include "content/BalanceLoader.h"
-#include "content/CameraRigBuilder.h"
-#include "content/HudBuilder.h"
-#include "content/art/ArtForge.h"
+#include "app/Script.h"
+#include "content/GameSceneBuilder.h"
+#include "content/QuickMatch.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/Memory.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/sdl/SdlBackend.h"
-#include "engine/ui/UiWorld.h"
 #include "game/combat/BulletManager.h"
-#include "game/combat/Flight_AI.h"
-#include "game/combat/StatData.h"
-#include "game/presentation/CameraFollowObject.h"
-#include "game/ui/CachedManager.h"
+#include "game/combat/CoinObjectManager.h"
+#include "game/combat/ScoreObjectManager.h"
+#include "game/match/GameManager.h"
 
 namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The fight is let run this long before measuring, so every fighter is up and shooting.
+// The match is let run this long before measuring, so every fighter is up and shooting.
 constexpr int kWarmFrames = 20 * 60;
+// The player's side of the match: a fighter flown at the score objects, pass after pass, as a
+// scripted run flies it, its skill points spent just before the measuring starts so that the
+// HUD shows the ranking; a shot-down player is back in a new match a moment later.
+constexpr const char* kPlayerScript =
+    "start 0\nautopilot on\nwait 19\n"
+    "upgrade 0\nupgrade 2\nupgrade 4\nupgrade 6\nupgrade 1\nupgrade 3\nupgrade 5\nupgrade 7\n"
+    "upgrade 0\nupgrade 2\nupgrade 4\nupgrade 6\nupgrade 1\nupgrade 3\nupgrade 5\nupgrade 7\n";
 constexpr double kDefaultPhaseSeconds = 8;
 
 double CpuSeconds() {
@@ -52,11 +54,7 @@ double gDrawCpu = 0;
 
 void Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {
     const double begin = ThreadCpuSeconds();
-    engine::RenderWorld& world = tScene.service<engine::RenderWorld>();
-    tRenderer.beginFrame(world.clearColor());
-    world.draw(tRenderer);
-    tScene.service<engine::UiWorld>().draw(tRenderer);
-    tRenderer.endFrame();
+    GameSceneBuilder::Draw(tScene, tRenderer);
     gDrawCpu += ThreadCpuSeconds() - begin;
 }
 
@@ -85,37 +83,47 @@ Phase Measure(engine::App& tLoop, engine::Backend& tBackend, double tSeconds) {
         ++frames;
         wall = std::chrono::duration<double>(Clock::now() - start).count();
     }
+    // Counted before the resident memory is read: reading it allocates.
+    const uint64_t allocs = allocationCount() - allocsBefore;
+    const double cpu = CpuSeconds() - cpuBefore;
     Phase p;
     if (frames == 0 || wall <= 0) return p;
     p.fps = double(frames) / wall;
-    p.cpuPerSecond = (CpuSeconds() - cpuBefore) / wall;
+    p.cpuPerSecond = cpu / wall;
     p.resident = engine::residentMemory();
-    p.allocsPerFrame = double(allocationCount() - allocsBefore) / double(frames);
+    p.allocsPerFrame = double(allocs) / double(frames);
     p.drawMs = gDrawCpu * 1000 / double(frames);
     p.updateMs = (stepCpu - gDrawCpu) * 1000 / double(frames);
     p.presentMs = presentCpu * 1000 / double(frames);
     return p;
 }
 
-// The camera rides on the first fighter still flying, so the view is always in the fight.
-void FollowAFighter(ArenaRun& tRun, CameraFollowObject& tFollow) {
-    if (tFollow.mTargetTransform) return;
-    for (const engine::Ref<Flight_AI>& ref : tRun.fighters()) {
-        Flight_AI* f = ref.get();
-        if (f && !f->mIsDestroy) {
-            tFollow.SetTarget(&f->transform(), true);
-            return;
-        }
-    }
+// What the frame shows, counted as the match holds it.
+struct MatchCounts {
+    size_t fighters = 0, bullets = 0;
+    int scoreObjects = 0, coins = 0;
+};
+
+MatchCounts CountMatch(engine::Scene& tScene) {
+    MatchCounts out;
+    out.fighters = GameManager::mUserList.size();
+    if (const BulletManager* bullets = tScene.findFirstActive<BulletManager>())
+        out.bullets = bullets->mTotalBulletList.size();
+    if (ScoreObjectManager* objects = tScene.findFirstActive<ScoreObjectManager>())
+        for (int32_t k = 0; k < kScoreObjectKindCount; ++k)
+            out.scoreObjects += static_cast<int>(objects->ScoreObjectListOf(k).size());
+    if (const CoinObjectManager* coins = tScene.findFirstActive<CoinObjectManager>())
+        out.coins = static_cast<int>(coins->mCoinList.size());
+    return out;
 }
 
 }  // namespace
 
 int runDrawBench(const Options& options) {
     const auto launched = Clock::now();
-    BalanceTables tables;
     std::string error;
-    if (!LoadBalanceTables(DefaultBalancePath(), tables, error)) {
+    Script script;
+    if (!ParseScript(kPlayerScript, "draw-bench", script, error)) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }
@@ -123,6 +131,7 @@ int runDrawBench(const Options& options) {
     sdl.width = options.windowWidth;
     sdl.height = options.windowHeight;
     sdl.audio = false;
+    sdl.fixedStep = true;  // the same match on every run of a seed
     std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::create(sdl, error);
     if (!backend) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
@@ -130,51 +139,45 @@ int runDrawBench(const Options& options) {
     }
     const double windowMb = engine::residentMemory().totalMb;
     engine::Renderer& renderer = backend->renderer();
-    SpriteBook book;
-    if (!BuildSpriteBook(renderer, book, error)) {
-        std::fprintf(stderr, "skyraid: art: %s\n", error.c_str());
+
+    engine::Scene scene("Game");
+    scene.setScreenSize(renderer.outputSize());
+    // The player's input comes first, as in a scripted run of the game.
+    engine::SceneObject& play = scene.createObject("Play");
+    play.addComponent<ScriptRunner>(std::move(script));
+    GameSceneOptions game;
+    game.screenSize = scene.screenSize();
+    game.makeSounds = false;
+    GameScene built;
+    if (!GameSceneBuilder::Build(scene, renderer, game, built, error)) {
+        std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }
-
-    const double artMb = engine::residentMemory().totalMb;
-
-    ArenaRun run(tables, options.seed.value_or(1), book);
-    engine::Scene& scene = run.scene();
-    scene.setScreenSize(renderer.outputSize());
-    CachedManager* cached = scene.findFirstActive<CachedManager>();
-    if (!cached) return 2;
-    FillCachedSpriteTables(book, *cached);
-    CameraRig rig = CameraRigBuilder::Build(scene, nullptr, *cached, false);
-    engine::SceneObject& ui = scene.createObject("UI");
-    HudOptions hudOptions;
-    hudOptions.screenSize = renderer.outputSize();
-    HudBuilder::Build(ui.transform(), book, *cached, hudOptions);
-
+    play.addComponent<QuickMatch>(std::nullopt);
     engine::releaseFreeMemory();  // as the game does once its scene is built
     const double sceneMb = engine::residentMemory().totalMb;
 
     engine::App loop(scene, *backend);
     loop.setDrawer(&Draw);
-    loop.setFrameHook([&run, &rig] { FollowAFighter(run, *rig.follow); });
     engine::Application::targetFrameRate = 0;
     loop.step();
     backend->present();
     const double startupMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
-    for (int i = 0; i < kWarmFrames; ++i) {
-        run.Frame();
-        FollowAFighter(run, *rig.follow);
+    loop.setDrawer(nullptr);  // the warm-up is played, not drawn
+    for (int i = 0; i < kWarmFrames && loop.step(); ++i) {
     }
+    loop.setDrawer(&Draw);
 
     // A second of drawing first: every label's text is made once and kept.
     Measure(loop, *backend, 1.0);
     const double seconds = options.seconds > 0 ? options.seconds : kDefaultPhaseSeconds;
-    const size_t bullets = run.bullets().mTotalBulletList.size();
+    const MatchCounts counts = CountMatch(scene);
     const Phase free = Measure(loop, *backend, seconds);
     engine::Application::targetFrameRate = 60;
     const Phase capped = Measure(loop, *backend, seconds);
 
-    std::printf("fighters: %zu\nbullets: %zu\nscore_objects: %d\ncoins: %d\n", run.fighters().size(), bullets,
-                run.scoreObjectCount(), run.coinCount());
+    std::printf("fighters: %zu\nbullets: %zu\nscore_objects: %d\ncoins: %d\n", counts.fighters, counts.bullets,
+                counts.scoreObjects, counts.coins);
     std::printf("fps: %.1f\ncpu_per_s: %.3f\nrss_mb: %.1f\nallocs_per_frame: %.3f\n", free.fps, free.cpuPerSecond,
                 free.resident.totalMb, free.allocsPerFrame);
     std::printf("capped_fps: %.1f\ncapped_cpu_per_s: %.3f\ncapped_rss_mb: %.1f\ncapped_allocs_per_frame: %.3f\n",
@@ -185,7 +188,7 @@ int runDrawBench(const Options& options) {
     std::printf("capped_update_ms: %.2f\ncapped_draw_ms: %.2f\ncapped_present_ms: %.2f\n", capped.updateMs,
                 capped.drawMs, capped.presentMs);
     std::printf("startup_ms: %.0f\n", startupMs);
-    std::printf("rss_window_mb: %.1f\nrss_art_mb: %.1f\nrss_scene_mb: %.1f\n", windowMb, artMb, sceneMb);
+    std::printf("rss_window_mb: %.1f\nrss_scene_mb: %.1f\n", windowMb, sceneMb);
     if (options.screenshot.empty()) return 0;
     loop.step();
     const bool saved = renderer.saveScreenshot(options.screenshot);

@@ -1,10 +1,12 @@
-// The draw benchmark: a full match frame on the real window - 26 fighters with their bars and
-// labels, the bullets of a running fight, every score object and coin, the HUD - drawn at the
-// window size, first uncapped, then capped at 60 frames per second. Prints one "name: value"
-// line per figure (fps, cpu_per_s, rss_mb, allocs_per_frame, each also for the capped run;
-// the capped run's main-thread milliseconds per frame in update, draw and present; startup_ms:
-// launch to the first frame shown; and the resident megabytes once the window is open, once the
-// art is uploaded and once the scene is built, so a growth can be placed).
+// The draw benchmark: the game's own match on the real window, its player flown by the
+// autopilot of scripted runs - 26 fighters with their bars and labels, the bullets of a running
+// fight, every score object and coin, the HUD - drawn at the window size, first uncapped, then
+// capped at 60 frames per second. Prints one "name: value" line per figure (fps, cpu_per_s,
+// rss_mb, allocs_per_frame, each also for the capped run; the capped run's main-thread
+// milliseconds per frame in update, draw and present; resident memory split into the graphics
+// driver's libraries and the game's; startup_ms: launch to the first frame shown; the resident
+// megabytes once the window is open and once the scene is built). Its matches are saved in a
+// scratch folder unless --data-dir names one.
 #pragma once
 
 #include "app/Options.h"

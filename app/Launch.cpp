@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/ArenaReport.h"
 #include "app/DrawBench.h"
@@ -29,17 +33,32 @@
 namespace app {
 namespace {
 
-// $XDG_DATA_HOME/skyraid, else ~/.local/share/skyraid, unless --data-dir says otherwise.
-std::filesystem::path dataFolder(const Options& options) {
+// A folder of its own under the system's temporary folder, removed again when the run ends.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        std::error_code ec;
+        path = std::filesystem::temp_directory_path(ec) / ("skyraid-bench-" + std::to_string(getpid()));
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// $XDG_DATA_HOME/skyraid, else ~/.local/share/skyraid, unless --data-dir says otherwise. The
+// benchmark plays matches of its own: unless told where, it keeps them out of the player's data.
+std::filesystem::path dataFolder(const Options& options, const ScratchFolder* scratch) {
     if (!options.dataDir.empty()) return options.dataDir;
+    if (scratch) return scratch->path;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "skyraid";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "skyraid";
     return "skyraid-data";
 }
 
-void prepareDataFolder(const Options& options) {
-    std::filesystem::path folder = dataFolder(options);
+void prepareDataFolder(const Options& options, const ScratchFolder* scratch) {
+    std::filesystem::path folder = dataFolder(options, scratch);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     engine::Application::dataPath = folder.string();
@@ -134,7 +153,9 @@ int launch(const Options& options) {
         return 2;
     }
     engine::Application::headless = options.headless;
-    prepareDataFolder(options);
+    std::optional<ScratchFolder> scratch;
+    if (!options.bench.empty() && options.dataDir.empty()) scratch.emplace();
+    prepareDataFolder(options, scratch ? &*scratch : nullptr);
     GameManager::OpenSaveStore(engine::Application::dataPath);
     platform::DeviceBridge::setCountryOverride(options.country);
     engine::random().seed(options.seed ? *options.seed : std::random_device{}());
