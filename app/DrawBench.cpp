@@ -13,6 +13,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/Memory.h"
+#include "engine/app/Random.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/combat/BulletManager.h"
 #include "game/combat/CoinObjectManager.h"
@@ -34,6 +35,7 @@ constexpr const char* kPlayerScript =
     "upgrade 0\nupgrade 2\nupgrade 4\nupgrade 6\nupgrade 1\nupgrade 3\nupgrade 5\nupgrade 7\n"
     "upgrade 0\nupgrade 2\nupgrade 4\nupgrade 6\nupgrade 1\nupgrade 3\nupgrade 5\nupgrade 7\n";
 constexpr double kDefaultPhaseSeconds = 8;
+constexpr uint64_t kDefaultSeed = 1;
 
 double CpuSeconds() {
     rusage usage{};
@@ -121,6 +123,7 @@ MatchCounts CountMatch(engine::Scene& tScene) {
 
 int runDrawBench(const Options& options) {
     const auto launched = Clock::now();
+    if (!options.seed) engine::random().seed(kDefaultSeed);  // the same match on every run
     std::string error;
     Script script;
     if (!ParseScript(kPlayerScript, "draw-bench", script, error)) {

@@ -8,7 +8,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -26,14 +25,6 @@ constexpr float kStickDeadZone = 0.2f;
 constexpr float kLongestFrameSeconds = 1.0f / 3.0f;  // a stall is not played back as one huge step
 constexpr size_t kMaxFingers = 10;
 constexpr double kFrameSpinSeconds = 0.0003;  // the end of a capped frame is waited out awake
-
-// Mesa's software rasteriser (llvmpipe, what a desktop without a GPU and Xvfb give) starts a
-// thread per core and wakes them all for every frame; for one 2D view the waking costs more
-// CPU than the threads save. A few are plenty. A GPU driver ignores the variable, and a value
-// the player set is kept.
-constexpr const char* kRasterizerThreads = "2";
-
-void limitSoftwareRasterizerThreads() { setenv("LP_NUM_THREADS", kRasterizerThreads, 0); }
 
 bool readable(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
@@ -296,7 +287,6 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
     // Naming the driver turns SDL's draw batching off unless it is asked for: without it every
     // sprite run is its own round of GL state and a draw call.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    limitSoftwareRasterizerThreads();
     state->sdlRenderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | renderFlags);
     if (!state->sdlRenderer) {
         logLine(std::string("renderer: opengl unavailable (") + SDL_GetError() + "); using the software renderer");
