@@ -23,6 +23,7 @@
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Memory.h"
 #include "engine/app/Random.h"
+#include "engine/app/Threads.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
@@ -90,8 +91,14 @@ struct Preparing {
 Preparing startPreparing(const Options& options) {
     Preparing out;
     if (options.headless) return out;  // nothing is seen or heard: no pictures, the silent bank
-    out.art = std::async(std::launch::async, [] { return DrawArtPictures(); });
-    out.sounds = std::async(std::launch::async, [] { return sound::renderSoundBank(); });
+    out.art = std::async(std::launch::async, [] {
+        engine::lowerThisThreadPriority();
+        return DrawArtPictures();
+    });
+    out.sounds = std::async(std::launch::async, [] {
+        engine::lowerThisThreadPriority();
+        return sound::renderSoundBank();
+    });
     return out;
 }
 
