@@ -165,7 +165,7 @@ int runDrawBench(const Options& options) {
     engine::Application::targetFrameRate = 0;
     loop.step();
     backend->present();
-    const double startupMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+    const double readyMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
     loop.setDrawer(nullptr);  // the warm-up is played, not drawn
     for (int i = 0; i < kWarmFrames && loop.step(); ++i) {
     }
@@ -190,7 +190,7 @@ int runDrawBench(const Options& options) {
                 capped.resident.totalMb - capped.resident.graphicsDriverMb);
     std::printf("capped_update_ms: %.2f\ncapped_draw_ms: %.2f\ncapped_present_ms: %.2f\n", capped.updateMs,
                 capped.drawMs, capped.presentMs);
-    std::printf("startup_ms: %.0f\n", startupMs);
+    std::printf("ready_ms: %.0f\n", readyMs);
     std::printf("rss_window_mb: %.1f\nrss_scene_mb: %.1f\n", windowMb, sceneMb);
     if (options.screenshot.empty()) return 0;
     loop.step();

@@ -4,7 +4,8 @@
 // capped at 60 frames per second. Prints one "name: value" line per figure (fps, cpu_per_s,
 // rss_mb, allocs_per_frame, each also for the capped run; the capped run's main-thread
 // milliseconds per frame in update, draw and present; resident memory split into the graphics
-// driver's libraries and the game's; startup_ms: launch to the first frame shown; the resident
+// driver's libraries and the game's; ready_ms: launch to the first frame of the match scene, art
+// drawn and uploaded (the game itself shows a title frame long before and logs both); the resident
 // megabytes once the window is open and once the scene is built). Its matches are saved in a
 // scratch folder unless --data-dir names one.
 #pragma once
