@@ -6,6 +6,7 @@
 #include "content/art/SpriteBook.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -191,6 +192,8 @@ private:
         const float side = mOptions.controlRight ? 1.0f : 0.0f;
         RectTransform& base = Box(tTop, "Joystick", {side, 0}, {0.5f, 0.5f}, {side > 0 ? -170.0f : 170.0f, 160}, {230, 230});
         Picture(base, mBook, "joystick/base", true).color = Color(1, 1, 1, 0.85f);
+        // Drawn from one picture while the knob rests.
+        base.sceneObject().addComponent<CachedGroup>();
         RectTransform& knob = Centered(base.transform(), "Knob", {}, {112, 112});
         Picture(knob, mBook, "joystick/knob");
         JoystickController& joystick = base.sceneObject().addComponent<JoystickController>();
@@ -204,6 +207,8 @@ private:
         const float side = mOptions.controlRight ? 0.0f : 1.0f;
         RectTransform& button = Box(tTop, "SkillBtn", {side, 0}, {0.5f, 0.5f}, {side > 0 ? -150.0f : 150.0f, 150}, {190, 190});
         Picture(button, mBook, "ui/button/round", true);
+        // Drawn from one picture while the skill is ready; the cooldown sweep draws directly.
+        button.sceneObject().addComponent<CachedGroup>();
         RectTransform& wait = Centered(button.transform(), "SkillWait", {}, {160, 160});
         mCached.mSkillBtn_Img_UnActive = &Picture(wait, mBook, SkillSpriteName(0, false));
         RectTransform& ready = Centered(button.transform(), "SkillReady", {}, {160, 160});
@@ -228,6 +233,7 @@ private:
         RectTransform& frame = Box(tTop, "ExpFrame", {0.5f, 1}, {0.5f, 1}, {0, -18}, {440, 34});
         mCached.mExpFrame = &frame.sceneObject();
         Picture(frame, mBook, "ui/bar/frame");
+        frame.sceneObject().addComponent<CachedGroup>();  // changes as EXP comes in
         RectTransform& fill = Box(frame.transform(), "ExpFill", {0, 0}, {0, 0}, {}, {});
         fill.setAnchors({0, 0}, {1, 1});
         fill.sizeDelta = {-12, -12};
@@ -245,6 +251,7 @@ private:
         const float height = kRankHeader + kRows * kRankRow + 10;
         RectTransform& panel = Box(tTop, "Ranking", {1, 1}, {1, 1}, {-14, -14}, {kRankWidth, height});
         mCached.mRankingBtn = &panel.sceneObject();
+        panel.sceneObject().addComponent<CachedGroup>();  // the places change every few seconds
 
         RectTransform& header = Box(panel.transform(), "RankHeader", {0.5f, 1}, {0.5f, 1}, {}, {kRankWidth, kRankHeader});
         Picture(header, mBook, "ui/panel/header", true);
@@ -303,6 +310,7 @@ private:
     void BuildBanner(Transform& tTop) {
         RectTransform& banner = Box(tTop, "KilledBanner", {0.5f, 1}, {0.5f, 1}, {0, -100}, {440, 76});
         Picture(banner, mBook, "ui/panel/header");
+        banner.sceneObject().addComponent<CachedGroup>();
         RectTransform& skull = Box(banner.transform(), "Skull", {0, 0.5f}, {0.5f, 0.5f}, {46, 3}, {42, 42});
         Picture(skull, mBook, "icon/skull");
         ShadowedText(banner.transform(), "ShotDown", {0.5f, 0.5f}, {0.5f, 0.5f}, {16, 15}, {300, 22}, "SHOT DOWN", 17,
@@ -323,6 +331,7 @@ private:
         Picture(panel, mBook, "ui/panel/dark", true).color = Color(1, 1, 1, 0.92f);
         mCached.mSkillUP_Menu = &panel.sceneObject();
         mInput->mUpgradePanel = &panel.sceneObject();
+        panel.sceneObject().addComponent<CachedGroup>();  // changes only when a point is spent
         RectTransform& header = Box(panel.transform(), "Header", {0.5f, 1}, {0.5f, 1}, {0, -6}, {kUpgradeWidth - 16, 42});
         Picture(header, mBook, "ui/panel/header");
         Caption points = ShadowedText(header.transform(), "SkillPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2},

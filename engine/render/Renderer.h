@@ -39,6 +39,21 @@ public:
     // RGBA8 pixels, row 0 at the top. Returns an empty handle on failure.
     virtual TextureHandle createTexture(int width, int height, const uint32_t* rgba) = 0;
     virtual void updateTexture(TextureHandle texture, const uint32_t* rgba) = 0;
+    // Counts texture rewrites (updateTexture): a picture kept of earlier drawing is stale once it changes.
+    virtual uint64_t textureRevision() const { return 0; }
+
+    // Render targets: a transparent picture that drawing can go into instead of the frame, drawn
+    // later like a texture. Its colour is kept premultiplied by alpha (drawing into it blends as
+    // usual over transparent black), so it is always drawn premultiplied: source times one, the
+    // frame under it times one minus its alpha - the same pixels as drawing the layers directly.
+    // Renderers without targets return an empty handle; callers then draw directly.
+    virtual TextureHandle createTarget(int /*width*/, int /*height*/) { return {}; }
+    // Frees a texture or target made by this renderer; the handle draws nothing afterwards.
+    virtual void releaseTexture(TextureHandle) {}
+    // Until endTarget, drawing clears and goes into `target`, whose lower-left corner lies at
+    // `origin` in window pixels: vertices stay in window pixels, what falls outside is lost.
+    virtual void beginTarget(TextureHandle /*target*/, Vec2 /*origin*/) {}
+    virtual void endTarget() {}
 
     virtual void beginFrame(Color clear) = 0;
     virtual void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,

@@ -102,6 +102,46 @@ void SdlRenderer::updateTexture(TextureHandle texture, const uint32_t* rgba) {
     if (!t || !rgba) return;
     const Slot& s = slots_[(texture.id & kSlotMask) - 1];
     SDL_UpdateTexture(t, nullptr, rgba, s.width * 4);
+    ++textureRevision_;
+}
+
+TextureHandle SdlRenderer::createTarget(int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) {
+        logLine("renderer: cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
+                " render target: " + SDL_GetError());
+        return {};
+    }
+    static const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetTextureBlendMode(t, premultiplied) != 0) {
+        logLine(std::string("renderer: no premultiplied blending, render targets are off: ") + SDL_GetError());
+        SDL_DestroyTexture(t);
+        return {};
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return addTexture(t, width, height);
+}
+
+void SdlRenderer::beginTarget(TextureHandle target, Vec2 origin) {
+    assert(!inTarget_ && "render targets do not nest");
+    SDL_Texture* t = lookup(target);
+    if (!t || SDL_SetRenderTarget(renderer_, t) != 0) return;
+    const Slot& s = slots_[(target.id & kSlotMask) - 1];
+    inTarget_ = true;
+    drawLeft_ = origin.x;
+    drawTop_ = origin.y + float(s.height);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endTarget() {
+    if (!inTarget_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    inTarget_ = false;
+    drawLeft_ = 0;
+    drawTop_ = float(frameHeight_);
 }
 
 // --- Frame --------------------------------------------------------------------------------------
@@ -109,6 +149,8 @@ void SdlRenderer::updateTexture(TextureHandle texture, const uint32_t* rgba) {
 void SdlRenderer::beginFrame(Color clear) {
     ++frame_;
     frameHeight_ = int(outputSize().y);
+    drawLeft_ = 0;
+    drawTop_ = float(frameHeight_);
     SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
     SDL_RenderClear(renderer_);
 }
@@ -122,10 +164,9 @@ void SdlRenderer::drawTriangles(TextureHandle texture, const Vertex* vertices, i
         if (!t) return;  // a dropped text image: nothing to draw
     }
     sdlVertices_.resize(size_t(vertexCount));
-    const float h = float(frameHeight_);
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        sdlVertices_[size_t(i)] = {{v.position.x, h - v.position.y},
+        sdlVertices_[size_t(i)] = {{v.position.x - drawLeft_, drawTop_ - v.position.y},
                                    {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
                                    {v.uv.x, v.uv.y}};
     }

@@ -1,5 +1,6 @@
 // The window's renderer: textures and tinted triangles through SDL_RenderGeometry (alpha blended),
-// white text through SDL_ttf cached by (text, size, alignment) with least-recently-used eviction,
+// render targets as SDL target textures (premultiplied blending, sampled nearest: they are drawn
+// pixel for pixel), white text through SDL_ttf cached by (text, size, alignment) with least-recently-used eviction,
 // and PNG screenshots of the back buffer. Internal to engine/sdl.
 #pragma once
 
@@ -25,6 +26,11 @@ public:
     Vec2 outputSize() const override;
     TextureHandle createTexture(int width, int height, const uint32_t* rgba) override;
     void updateTexture(TextureHandle texture, const uint32_t* rgba) override;
+    uint64_t textureRevision() const override { return textureRevision_; }
+    TextureHandle createTarget(int width, int height) override;
+    void releaseTexture(TextureHandle handle) override;
+    void beginTarget(TextureHandle target, Vec2 origin) override;
+    void endTarget() override;
     void beginFrame(Color clear) override;
     void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
@@ -50,7 +56,6 @@ private:
     };
     TextureHandle addTexture(SDL_Texture* texture, int width, int height);
     SDL_Texture* lookup(TextureHandle handle) const;
-    void releaseTexture(TextureHandle handle);
     TextImage cachedText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
     TTF_Font* font(int pixelSize, bool bold);
     TextImage renderText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
@@ -66,7 +71,11 @@ private:
     std::string lineScratch_;
     std::vector<SDL_Vertex> sdlVertices_;
     uint64_t frame_ = 0;
+    uint64_t textureRevision_ = 0;
     int frameHeight_ = 0;
+    // Window pixels (y up) to the pixels of what is drawn into (y down): x - left, top - y.
+    float drawLeft_ = 0, drawTop_ = 0;
+    bool inTarget_ = false;
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
@@ -27,6 +29,8 @@ UiWorld::UiWorld(Scene& scene) : scene_(scene) {
     canvases_.reserve(32);
     buttons_.reserve(128);
     items_.reserve(1024);
+    cacheSpans_.reserve(32);
+    retiredPictures_.reserve(32);
     presses_.reserve(10);
     labels_.reserve(4);
     scene.addFrameBeginHook(&UiWorld::frameBegin);
@@ -57,6 +61,10 @@ void UiWorld::removeCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 void UiWorld::addButton(Button& button) { buttons_.push_back(&button); }
 void UiWorld::removeButton(Button& button) { std::erase(buttons_, &button); }
 
+void UiWorld::retirePicture(TextureHandle picture) {
+    if (picture) retiredPictures_.push_back(picture);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Projection
 
@@ -83,6 +91,7 @@ Affine2 UiWorld::projectionMatrix() const {
 
 void UiWorld::layout(Vec2 screenSize) {
     items_.clear();
+    cacheSpans_.clear();
     auto drawOrder = [](const Canvas* a, const Canvas* b) {
         bool aScreen = a->renderMode == RenderMode::ScreenSpace, bScreen = b->renderMode == RenderMode::ScreenSpace;
         if (aScreen != bScreen) return bScreen;
@@ -122,6 +131,12 @@ bool UiWorld::culled(const Canvas&, const RectFrame& root, Vec2 screen) const {
 
 void UiWorld::visit(const SceneObject& object, const RectFrame& parent, Group group, float ppu) {
     const Node* node = findNode(object);
+    const bool opensCache = node && node->cache && !inCache_;
+    const size_t span = cacheSpans_.size();
+    if (opensCache) {
+        cacheSpans_.push_back({node->cache, items_.size(), items_.size()});
+        inCache_ = true;
+    }
     RectFrame frame = parent;
     if (node && node->rect && !node->canvas) frame = node->rect->frameIn(parent);
     if (node && node->group) {
@@ -141,6 +156,10 @@ void UiWorld::visit(const SceneObject& object, const RectFrame& parent, Group gr
         const Node* cn = findNode(c);
         if (cn && cn->canvas) continue;  // a nested canvas draws as a root of its own
         visit(c, frame, group, ppu);
+    }
+    if (opensCache) {
+        cacheSpans_[span].end = items_.size();
+        inCache_ = false;
     }
 }
 
@@ -288,9 +307,21 @@ void UiWorld::drawLabel(const ImmediateLabel& label, std::string_view text) {
 }
 
 void UiWorld::draw(Renderer& renderer) {
+    for (TextureHandle picture : retiredPictures_) renderer.releaseTexture(picture);
+    retiredPictures_.clear();
     layout(scene_.screenSize());
     batch_.begin(renderer);
-    for (const Item& item : items_) item.graphic->draw(batch_, item.how);
+    size_t nextSpan = 0;
+    for (size_t i = 0; i < items_.size();) {
+        if (nextSpan < cacheSpans_.size() && cacheSpans_[nextSpan].first == i) {
+            const CacheSpan& span = cacheSpans_[nextSpan++];
+            drawCached(renderer, span);
+            i = span.end;
+            continue;
+        }
+        items_[i].graphic->draw(batch_, items_[i].how);
+        ++i;
+    }
     for (size_t i = 0; i < labelCount_; ++i) {
         const QueuedLabel& q = labels_[i];
         GraphicDraw how{RectFrame{Affine2{}, q.label.rect}, colors::white, 1};
@@ -298,6 +329,69 @@ void UiWorld::draw(Renderer& renderer) {
     }
     batch_.flush();
     labelCount_ = 0;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// The subtree is laid out into the group's list; the list is compared with last frame's, and
+// either drawn directly (it changed) or through the picture (it held still).
+void UiWorld::drawCached(Renderer& renderer, const CacheSpan& span) {
+    CachedGroup& g = *span.group;
+    g.current_.clear();
+    batch_.capture(&g.current_);
+    for (size_t i = span.first; i < span.end; ++i) items_[i].graphic->draw(batch_, items_[i].how);
+    batch_.capture(nullptr);
+
+    const uint64_t revision = renderer.textureRevision();
+    const bool still = g.hasPrevious_ && revision == g.revision_ && g.current_ == g.previous_;
+    std::swap(g.current_, g.previous_);
+    g.hasPrevious_ = true;
+    g.revision_ = revision;
+    if (!still) {
+        g.pictureValid_ = false;
+        g.previous_.drawTo(renderer);
+        return;
+    }
+    if (!g.pictureValid_) g.pictureValid_ = paint(renderer, g);
+    if (!g.pictureValid_) {
+        g.previous_.drawTo(renderer);
+        return;
+    }
+    if (!g.onWindow_) return;
+    const Vec2 lo = g.origin_, hi = lo + Vec2{float(g.width_), float(g.height_)};
+    const Vertex corners[4] = {{lo, colors::white, {0, 1}},
+                               {{hi.x, lo.y}, colors::white, {1, 1}},
+                               {hi, colors::white, {1, 0}},
+                               {{lo.x, hi.y}, colors::white, {0, 0}}};
+    batch_.quad(g.picture_, corners);
+}
+
+// Paints previous_ into the picture, over the whole pixels it touches inside the window, so the
+// picture lies on the pixel grid and draws texel for pixel. False when no target can be had.
+bool UiWorld::paint(Renderer& renderer, CachedGroup& g) {
+    const Rect b = g.previous_.bounds();
+    const Vec2 screen = scene_.screenSize();
+    const float x0 = std::max(0.0f, std::floor(b.x)), y0 = std::max(0.0f, std::floor(b.y));
+    const float x1 = std::min(screen.x, std::ceil(b.x + b.w)), y1 = std::min(screen.y, std::ceil(b.y + b.h));
+    const int width = std::max(0, int(x1 - x0)), height = std::max(0, int(y1 - y0));
+    g.origin_ = {x0, y0};
+    g.onWindow_ = width > 0 && height > 0;
+    if (!g.onWindow_) return true;
+    if (width != g.width_ || height != g.height_ || !g.picture_) {
+        const bool failedAtThisSize = !g.picture_ && width == g.width_ && height == g.height_;
+        if (failedAtThisSize) return false;  // asked once; the renderer has said why
+        if (g.picture_) renderer.releaseTexture(g.picture_);
+        g.picture_ = renderer.createTarget(width, height);
+        g.width_ = width;
+        g.height_ = height;
+        if (!g.picture_) return false;
+    }
+    renderer.beginTarget(g.picture_, g.origin_);
+    g.previous_.drawTo(renderer);
+    renderer.endTarget();
+    return true;
 }
 
 }  // namespace engine

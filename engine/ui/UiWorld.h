@@ -8,7 +8,8 @@
 //
 // Drawing: world-space canvases first, then screen-space ones by sort order; inside a canvas,
 // parents before children and siblings in order, each element's colour multiplied by the alpha
-// of every CanvasGroup above it; then this frame's immediate labels.
+// of every CanvasGroup above it; then this frame's immediate labels. A CachedGroup's subtree is
+// drawn in its place in that order, from its picture while it does not change.
 #pragma once
 
 #include <string>
@@ -24,6 +25,7 @@
 namespace engine {
 
 class Button;
+class CachedGroup;
 class Canvas;
 class CanvasGroup;
 class InputField;
@@ -74,6 +76,7 @@ public:
         CanvasGroup* group = nullptr;
         Graphic* graphic = nullptr;
         Selectable* selectable = nullptr;
+        CachedGroup* cache = nullptr;
     };
     Node& node(const SceneObject& object);
     const Node* findNode(const SceneObject& object) const;
@@ -81,6 +84,8 @@ public:
     void removeCanvas(Canvas& canvas);
     void addButton(Button& button);
     void removeButton(Button& button);
+    // A cached group's picture to release at the next draw (the renderer is known there).
+    void retirePicture(TextureHandle picture);
     // The world-to-pixels mapping as a matrix (the camera is orthographic, so it is affine).
     Affine2 projectionMatrix() const;
 
@@ -101,6 +106,11 @@ private:
         bool interactable = true;
         bool blocksRaycasts = true;
     };
+    // The items [first, end) of a cached group's subtree.
+    struct CacheSpan {
+        CachedGroup* group;
+        size_t first, end;
+    };
     struct QueuedLabel {
         ImmediateLabel label;
         std::string text;
@@ -117,12 +127,17 @@ private:
     Press* press(int fingerId);
     Component* handlerAt(Vec2 pixels);
     void editFocused(const Input& input);
+    void drawCached(Renderer& renderer, const CacheSpan& span);
+    bool paint(Renderer& renderer, CachedGroup& group);
 
     Scene& scene_;
     std::vector<Node> nodes_;  // by scene object slot
     std::vector<Canvas*> canvases_;
     std::vector<Button*> buttons_;
     std::vector<Item> items_;  // this frame's graphics in draw order
+    std::vector<CacheSpan> cacheSpans_;  // in draw order
+    std::vector<TextureHandle> retiredPictures_;
+    bool inCache_ = false;  // the layout is inside a cached group
     std::vector<Press> presses_;
     std::vector<QueuedLabel> labels_;
     size_t labelCount_ = 0;
