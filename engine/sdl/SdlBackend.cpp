@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -25,6 +26,13 @@ constexpr float kStickDeadZone = 0.2f;
 constexpr float kLongestFrameSeconds = 1.0f / 3.0f;  // a stall is not played back as one huge step
 constexpr size_t kMaxFingers = 10;
 constexpr double kFrameSpinSeconds = 0.0003;  // the end of a capped frame is waited out awake
+
+// Mesa's software rasteriser (llvmpipe: what Xvfb and a desktop without a GPU give) starts a
+// thread per core and wakes every one of them for each frame. For one 2D view a handful draw as
+// fast as the frame cap needs, even at 2560 x 1440, and spend a good share less CPU than a
+// thread per core does waking up. A GPU's driver ignores the setting; a value the player set in
+// the environment is kept.
+constexpr const char* kRasterizerThreads = "4";
 
 bool readable(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
@@ -236,6 +244,8 @@ void SdlBackend::State::handle(const SDL_Event& e, Input& input, BackendEvents& 
 }
 
 // --- Creation -----------------------------------------------------------------------------------
+
+void SdlBackend::prepareProcess() { setenv("LP_NUM_THREADS", kRasterizerThreads, 0); }
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::string& error) {
     std::string fontPath = kFontPath, boldPath = kBoldFontPath;
