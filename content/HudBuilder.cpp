@@ -191,9 +191,11 @@ private:
     void BuildJoystick(Transform& tTop) {
         const float side = mOptions.controlRight ? 1.0f : 0.0f;
         RectTransform& base = Box(tTop, "Joystick", {side, 0}, {0.5f, 0.5f}, {side > 0 ? -170.0f : 170.0f, 160}, {230, 230});
-        Picture(base, mBook, "joystick/base", true).color = Color(1, 1, 1, 0.85f);
-        // Drawn from one picture while the knob rests.
-        base.sceneObject().addComponent<CachedGroup>();
+        // The ring catches the finger for the base (pointer events reach the base's controller)
+        // and is drawn from one picture: only the knob moves.
+        RectTransform& ring = Centered(base.transform(), "Ring", {}, {230, 230});
+        Picture(ring, mBook, "joystick/base", true).color = Color(1, 1, 1, 0.85f);
+        ring.sceneObject().addComponent<CachedGroup>();
         RectTransform& knob = Centered(base.transform(), "Knob", {}, {112, 112});
         Picture(knob, mBook, "joystick/knob");
         JoystickController& joystick = base.sceneObject().addComponent<JoystickController>();

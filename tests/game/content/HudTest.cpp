@@ -167,6 +167,25 @@ TEST_F(HudTest, NumberKeysPressTheUpgradeButtonsOnlyWhileThePanelIsUp) {
     EXPECT_EQ(log.presses, (std::vector<int>{2, 7, 0}));
 }
 
+// The ring is drawn from a cached picture of its own, apart from the knob; a finger on it must
+// still reach the base's controller.
+TEST_F(HudTest, AFingerOnTheJoystickRingPressesTheJoystick) {
+    Build({1280, 720});
+    JoystickController& joystick = *cached->mJoystickController;
+    const engine::Rect ring = ScreenRectOf(&joystick.sceneObject());
+    const engine::Vec2 nearTheRim{ring.x + ring.w * 0.85f, ring.y + ring.h * 0.5f};
+
+    scene.input().beginFrame();
+    scene.input().touchDown(1, nearTheRim);
+    scene.frame(1.0f / 60);
+    EXPECT_TRUE(joystick.isPressed);
+
+    scene.input().beginFrame();
+    scene.input().touchUp(1, nearTheRim);
+    scene.frame(1.0f / 60);
+    EXPECT_FALSE(joystick.isPressed);
+}
+
 TEST_F(HudTest, RankingHeaderTogglesTheRows) {
     Build({1280, 720});
     ASSERT_TRUE(hud.rankRows->activeSelf());
