@@ -4,24 +4,14 @@
 #include <cstdio>
 
 #include "content/templates/SpriteBook.h"
-#include "content/templates/Templates.h"
 #include "engine/app/Random.h"
 #include "game/combat/BulletManager.h"
 #include "game/combat/CoinObjectManager.h"
 #include "game/combat/Flight_AI.h"
 #include "game/combat/ScoreObjectControl.h"
 #include "game/combat/ScoreObjectManager.h"
-#include "game/combat/StatData.h"
-#include "game/core/MultiTaskingManager.h"
-#include "game/core/ObjectPool.h"
 #include "game/core/ResourcesManager.h"
-#include "game/match/FreeCoinTimerManager.h"
 #include "game/match/GameManager.h"
-#include "game/presentation/CameraShake.h"
-#include "game/presentation/SoundManager.h"
-#include "game/services/AnalyticsManager.h"
-#include "game/ui/CachedManager.h"
-#include "game/ui/GameSceneManager.h"
 
 // Follows the match controller's population of the arena at launch (one AI fighter every 0.1 s,
 // started by the scene flow's first frame) and keeps its fighters in spawn order, which is the
@@ -58,33 +48,13 @@ ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBoo
     engine::random().seed(tSeed);
     // The fighter list is class-wide: a run starts without the fighters of an earlier run.
     GameManager::mUserList.clear();
-    RegisterTemplates(tSprites);
-    engine::Scene& scene = *mScene;
-
-    // Creation handlers run once everything is wired, in creation order, as in the game's scene.
-    engine::Scene::BuildScope build(scene);
-    engine::SceneObject& managers = scene.createObject("Managers");
-    managers.addComponent<GameManager>();
-    static_cast<BalanceTables&>(managers.addComponent<StatData>()) = tTables;
-    ArenaBuilder::FillSpriteTables(managers.addComponent<CachedManager>(), tSprites);
-    managers.addComponent<MultiTaskingManager>();
-    managers.addComponent<FreeCoinTimerManager>();
-    managers.addComponent<SoundManager>();
-    managers.addComponent<CameraShake>();
-    managers.addComponent<AnalyticsManager>();
-    managers.addComponent<ObjectPool>();
-    mBullets = &managers.addComponent<BulletManager>();
-    GameSceneManager& scenes = managers.addComponent<GameSceneManager>();
-
-    engine::SceneObject& inGame = scene.createObject("InGame");
-    scenes.mInGameSceneObject = &inGame;
-    // Every pool of the game is filled at creation, before the first frame.
+    // Every pool of the game is filled at creation, whatever table an earlier run used.
     ResourcesManager::mPoolTable = ResourcesManager::GamePoolTable();
-    managers.addComponent<ResourcesManager>();
-    mArena = ArenaBuilder::Build(inGame.transform(), tTables, tSprites);
+    GameSceneBuilder::BuildArena(*mScene, tTables, tSprites, mGame);
+    mBullets = BulletManager::instance();
 
     // The scene flow's first frame populates the arena and starts placing the coins.
-    mSpawner = &managers.addComponent<ArenaSpawner>();
+    mSpawner = &mGame.gameManager->sceneObject().addComponent<ArenaSpawner>();
     mSpawner->mFighters.reserve(kAIFighterCount);
     mWatch.reserve(kAIFighterCount);
 }
@@ -117,7 +87,7 @@ const std::vector<engine::Ref<Flight_AI>>& ArenaRun::fighters() const { return m
 BulletManager& ArenaRun::bullets() const { return *mBullets; }
 
 int ArenaRun::scoreObjectCount() const {
-    ScoreObjectManager* manager = mArena.scoreObjects.get();
+    ScoreObjectManager* manager = mGame.arena.scoreObjects.get();
     if (!manager) return 0;
     int n = 0;
     for (int32_t k = 0; k < kScoreObjectKindCount; ++k) n += static_cast<int>(manager->ScoreObjectListOf(k).size());
@@ -125,7 +95,7 @@ int ArenaRun::scoreObjectCount() const {
 }
 
 int ArenaRun::coinCount() const {
-    const CoinObjectManager* coins = mArena.coins.get();
+    const CoinObjectManager* coins = mGame.arena.coins.get();
     return coins ? static_cast<int>(coins->mCoinList.size()) : 0;
 }
 

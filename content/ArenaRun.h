@@ -1,6 +1,7 @@
-// The arena without a player, as it runs behind the main menu: the scene singletons the combat
-// rules reach, the balance tables, every template and pool, the arena, 25 AI fighters spawned
-// 0.1 s apart, the score objects and the 70 coins, on a fixed 1/60 s clock. The headless arena
+// The arena without a player, as it runs behind the main menu: the game's scene as the scene
+// builder makes it for nobody at the screen (every manager, the balance tables, every template
+// and pool, the arena), 25 AI fighters spawned 0.1 s apart, the score objects and the 70 coins,
+// on a fixed 1/60 s clock. The headless arena
 // report, the arena benchmark and the arena tests run it; a tally of deaths, kills and live
 // bullets is kept frame by frame.
 #pragma once
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ArenaBuilder.h"
+#include "content/GameSceneBuilder.h"
 #include "engine/scene/Scene.h"
 
 struct BalanceTables;
@@ -55,13 +56,13 @@ public:
     std::string Report() const;
 
     engine::Scene& scene() { return *mScene; }
-    const Arena& arena() const { return mArena; }
+    const Arena& arena() const { return mGame.arena; }
     BulletManager& bullets() const;
 
 private:
     struct Watch;
     std::unique_ptr<engine::Scene> mScene;
-    Arena mArena;
+    GameScene mGame;
     ArenaSpawner* mSpawner = nullptr;
     engine::Ref<BulletManager> mBullets;
     std::vector<Watch> mWatch;  // per fighter, in spawn order

@@ -43,6 +43,9 @@
 // armed only now, so the house ad appears at the first main-menu opening; then the audio
 // listener from the sound option and the return reminder.
 //
+// The arena alone, with nobody at the screen, is the same scene without the window registry, the
+// camera rig, the HUD, the frame-rate readout and the cover, and its start-up ends with step 1.
+//
 // The first frame then runs the first-frame handlers: the scene flow arranges the four scene
 // objects and populates the arena, the score objects are placed, the HUD gets its start labels.
 
@@ -96,6 +99,68 @@ void BindUpgradeButtons(const Hud& tHud, GameManager& tGameManager) {
         if (engine::Button* button = tHud.upgradeButtons[i].get()) button->onClick.add(kHandlers[i](tGameManager));
 }
 
+// What only the player at the screen meets, over the in-game world and the scene: the HUD with
+// its upgrade buttons, the frame-rate readout and the cover.
+void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, engine::SceneObject& tInGame,
+                      CachedManager& tCached, const GameSceneOptions& tOptions, GameScene& tOut) {
+    // The HUD lives with the in-game world until its window takes it over.
+    HudOptions hud;
+    hud.screenSize = tOptions.screenSize;
+    // The HUD is laid out once, for the side the player chose: that option is read from the
+    // store here, before the start-up reads the whole saved state again.
+    GameManager::LoadData_Option();
+    hud.controlRight = GameManager::mIsControl_Right;
+    tOut.hud = HudBuilder::Build(tInGame.transform(), tOut.sprites, tCached, hud);
+    BindUpgradeButtons(tOut.hud, *tOut.gameManager);
+
+    tManagers.addComponent<CFPS>();
+    FadeUI& cover = BuildCover(tScene, tOptions.screenSize);
+    tCached.AllCoveredFadeUI = &cover;
+    tOut.cover = &cover;
+}
+
+// Everything after the balance tables (already in tManagers' StatData), the pictures (in
+// tOut.sprites) and the sounds. tScreen null: nobody is at the screen, so neither the windows nor
+// the camera rig nor the screen's parts are made, and the start-up ends with GameManager's
+// creation.
+void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, const sound::SoundBank& tBank,
+                const GameSceneOptions* tScreen, GameScene& tOut) {
+    const StatData& stat = *tManagers.getComponent<StatData>();
+    const SpriteBook& sprites = tOut.sprites;
+    RegisterTemplates(sprites);
+    {
+        engine::Scene::BuildScope build(tScene);
+        GameManager& gm = tManagers.addComponent<GameManager>();
+        tOut.gameManager = &gm;
+        CachedManager& cached = tManagers.addComponent<CachedManager>();
+        FillCachedSpriteTables(sprites, cached);
+        tManagers.addComponent<MultiTaskingManager>();
+        tManagers.addComponent<ObjectPool>();
+        tManagers.addComponent<ResourcesManager>();  // every pool of the game, from the templates above
+        tManagers.addComponent<BulletManager>();
+        tManagers.addComponent<FreeCoinTimerManager>().mFreeCoinCoolTime = kFreeCoinCoolTime;
+        tManagers.addComponent<AnalyticsManager>();
+        tManagers.addComponent<GoogleManager>();
+        sound::createSoundManager(tScene, tBank, &tManagers.transform());
+
+        GameSceneManager& flow = tManagers.addComponent<GameSceneManager>();
+        tOut.sceneFlow = &flow;
+        flow.mIntroSceneObject = &tScene.createObject("IntroScene");
+        flow.mLoadingSceneObject = &tScene.createObject("LoadingScene");
+        flow.mMainSceneObject = &tScene.createObject("MainScene");
+        engine::SceneObject& inGame = tScene.createObject("InGameScene");
+        flow.mInGameSceneObject = &inGame;
+        if (tScreen) tManagers.addComponent<UIWindowManager>();
+
+        // The camera, its shake and its listener only serve the screen: without them the sea lays
+        // no wave crests round a view.
+        if (tScreen) tOut.cameraRig = CameraRigBuilder::Build(tScene, nullptr, cached);
+        tOut.arena = ArenaBuilder::Build(inGame.transform(), stat, sprites);
+        if (tScreen) BuildScreenParts(tScene, tManagers, inGame, cached, *tScreen, tOut);
+    }
+    if (tScreen) tOut.gameManager->StartUp_AfterWindowInit();
+}
+
 }  // namespace
 
 bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer, const GameSceneOptions& tOptions,
@@ -106,55 +171,19 @@ bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer,
     if (!LoadStatData(DefaultBalancePath(), stat, tError)) return false;
 
     if (!BuildArt(tRenderer, tOptions, tOut.sprites, tError)) return false;
-    const SpriteBook& sprites = tOut.sprites;
-    RegisterTemplates(sprites);
     const sound::SoundBank bank = tOptions.sounds       ? std::move(*tOptions.sounds)
                                   : tOptions.makeSounds ? sound::renderSoundBank()
                                                         : sound::silentSoundBank();
-
-    {
-        engine::Scene::BuildScope build(tScene);
-        GameManager& gm = managers.addComponent<GameManager>();
-        tOut.gameManager = &gm;
-        CachedManager& cached = managers.addComponent<CachedManager>();
-        FillCachedSpriteTables(sprites, cached);
-        managers.addComponent<MultiTaskingManager>();
-        managers.addComponent<ObjectPool>();
-        managers.addComponent<ResourcesManager>();  // every pool of the game, from the templates above
-        managers.addComponent<BulletManager>();
-        managers.addComponent<FreeCoinTimerManager>().mFreeCoinCoolTime = kFreeCoinCoolTime;
-        managers.addComponent<AnalyticsManager>();
-        managers.addComponent<GoogleManager>();
-        sound::createSoundManager(tScene, bank, &managers.transform());
-
-        GameSceneManager& flow = managers.addComponent<GameSceneManager>();
-        tOut.sceneFlow = &flow;
-        flow.mIntroSceneObject = &tScene.createObject("IntroScene");
-        flow.mLoadingSceneObject = &tScene.createObject("LoadingScene");
-        flow.mMainSceneObject = &tScene.createObject("MainScene");
-        engine::SceneObject& inGame = tScene.createObject("InGameScene");
-        flow.mInGameSceneObject = &inGame;
-        managers.addComponent<UIWindowManager>();
-
-        tOut.cameraRig = CameraRigBuilder::Build(tScene, nullptr, cached);
-        tOut.arena = ArenaBuilder::Build(inGame.transform(), stat, sprites);
-        // The HUD lives with the in-game world until its window takes it over.
-        HudOptions hud;
-        hud.screenSize = tOptions.screenSize;
-        // The HUD is laid out once, for the side the player chose: that option is read from the
-        // store here, before the start-up reads the whole saved state again.
-        GameManager::LoadData_Option();
-        hud.controlRight = GameManager::mIsControl_Right;
-        tOut.hud = HudBuilder::Build(inGame.transform(), sprites, cached, hud);
-        BindUpgradeButtons(tOut.hud, gm);
-
-        managers.addComponent<CFPS>();
-        FadeUI& cover = BuildCover(tScene, tOptions.screenSize);
-        cached.AllCoveredFadeUI = &cover;
-        tOut.cover = &cover;
-    }
-    tOut.gameManager->StartUp_AfterWindowInit();
+    BuildScene(tScene, managers, bank, &tOptions, tOut);
     return true;
+}
+
+void GameSceneBuilder::BuildArena(engine::Scene& tScene, const BalanceTables& tTables, const SpriteBook& tSprites,
+                                  GameScene& tOut) {
+    engine::SceneObject& managers = tScene.createObject("Managers");
+    static_cast<BalanceTables&>(managers.addComponent<StatData>()) = tTables;
+    tOut.sprites = tSprites;
+    BuildScene(tScene, managers, sound::silentSoundBank(), nullptr, tOut);
 }
 
 void GameSceneBuilder::Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {

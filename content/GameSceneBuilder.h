@@ -1,7 +1,8 @@
 // The game's one scene: the balance tables, the art, the templates and pools, the sounds, every
 // scene singleton, the camera rig, the four large scene objects of the scene flow (intro,
 // loading, main menu, in-game world) with the arena and the HUD, and the full-screen fade cover.
-// It is the one place that knows the order the game starts in.
+// It is the one place that knows the order the game starts in, for the game at the screen and
+// for the arena that runs with nobody watching (the headless arena report, its benchmark, tests).
 //
 //   GameScene game;
 //   if (!GameSceneBuilder::Build(scene, renderer, options, game, error)) { print error; exit 2; }
@@ -19,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
+struct BalanceTables;
 class FadeUI;
 class GameManager;
 class GameSceneManager;
@@ -35,7 +37,8 @@ struct GameSceneOptions {
     sound::SoundBank* sounds = nullptr;
 };
 
-// What the builder made, for the app and the tests to reach.
+// What the builder made, for the app and the tests to reach. The arena alone has no camera rig,
+// HUD or cover.
 struct GameScene {
     engine::Ref<GameManager> gameManager;
     engine::Ref<GameSceneManager> sceneFlow;
@@ -52,6 +55,14 @@ public:
     // tError set (one line naming the file and what was wrong) when the game cannot start.
     static bool Build(engine::Scene& tScene, engine::Renderer& tRenderer, const GameSceneOptions& tOptions,
                       GameScene& tOut, std::string& tError);
+
+    // The same scene as nobody sees or hears it: the arena behind the main menu with every
+    // manager of the game, made in the same order, from tables and pictures at hand (an empty
+    // book draws nothing), with the silent sounds and no windows, camera, HUD, frame-rate
+    // readout or cover. The start-up stops once the saved state is read and written back: the windows'
+    // initialisation, which saves the options, and the return reminder belong to the player.
+    static void BuildArena(engine::Scene& tScene, const BalanceTables& tTables, const SpriteBook& tSprites,
+                           GameScene& tOut);
 
     // One frame's pixels: the world through the game camera, then the UI.
     static void Draw(engine::Scene& tScene, engine::Renderer& tRenderer);
