@@ -18,7 +18,6 @@
 #include "game/core/ObjectPool.h"
 #include "game/presentation/CloudDrift.h"
 #include "game/presentation/SeaWaves.h"
-#include "game/ui/CachedManager.h"
 
 namespace {
 
@@ -193,21 +192,4 @@ std::vector<ArenaBuilder::IslandSpot> ArenaBuilder::PlaceIslands(Vec2 tHalf, std
         }
     }
     return spots;
-}
-
-void ArenaBuilder::FillSpriteTables(CachedManager& tCached, const SpriteBook& tSprites) {
-    for (int type = 0; type < kFlightTypeCount; ++type)
-        for (int grade = 0; grade < kGradeCount; ++grade) {
-            const std::string suffix = std::to_string(type) + "/" + std::to_string(grade);
-            const size_t index = static_cast<size_t>(grade + 4 * type);
-            tCached.mUserFlight_Sprite[index] = tSprites.sprite("flight/user/" + suffix);
-            tCached.mAIFlight_Sprite[index] = tSprites.sprite("flight/ai/" + suffix);
-        }
-    tCached.mUserBullet_Sprite[0] = tSprites.sprite("bullet/ally");
-    tCached.mAIBullet_Sprite[0] = tSprites.sprite("bullet/enemy");
-    for (int kind = 0; kind < kScoreObjectKindCount; ++kind)
-        tCached.mScoreObject_Sprite[static_cast<size_t>(kind)] = tSprites.sprite("score/" + std::to_string(kind));
-    for (int grade = 0; grade < kGradeCount; ++grade)
-        tCached.mFlightGrade_Sprite[static_cast<size_t>(grade)] = tSprites.sprite("badge/" + std::to_string(grade));
-    tCached.mFlight_RankIcon = {tSprites.sprite("icon/crown"), tSprites.sprite("icon/skull")};
 }

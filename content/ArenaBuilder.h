@@ -18,7 +18,6 @@ namespace engine {
 class BoxCollider;
 }
 struct BalanceTables;
-class CachedManager;
 class CoinObjectManager;
 class ScoreObjectManager;
 class SeaWaves;
@@ -73,8 +72,4 @@ public:
     // hold the same tables before the managers are created (their creation copies them), and the
     // object pool must exist: the bullet pool is filled up to kBulletsReady here.
     static Arena Build(engine::Transform& tInGameRoot, const BalanceTables& tTables, const SpriteBook& tSprites);
-
-    // The arena's sprite tables of the scene registry: fighter bodies by type and grade, bullets,
-    // score objects, grade badges and rank icons.
-    static void FillSpriteTables(CachedManager& tCached, const SpriteBook& tSprites);
 };
