@@ -21,6 +21,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 using engine::KeyValueStore;
 namespace fs = std::filesystem;
@@ -40,17 +41,12 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/skyraid-store-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        folder_ = root_ / "data";
         engine::setLogFile((root_ / "log.txt").string());
     }
     void TearDown() override {
         engine::setLogFile({});
         std::error_code ignored;
-        fs::permissions(root_ / "locked", fs::perms::owner_all, ignored);
-        fs::remove_all(root_, ignored);
+        fs::permissions(root_ / "locked", fs::perms::owner_all, ignored);  // so the folder can go
     }
 
     std::unique_ptr<KeyValueStore> open() {
@@ -80,7 +76,9 @@ protected:
         return found;
     }
 
-    fs::path root_, folder_;
+    TempFolder temp_{"store"};
+    const fs::path root_ = temp_.path();
+    const fs::path folder_ = root_ / "data";
 };
 
 const int64_t kInts[] = {0, 250, -1, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/LocalNotifications.h"
+#include "support/TempFolder.h"
 
 using platform::LocalNotifications;
 using platform::NotificationRequest;
@@ -18,17 +19,12 @@ namespace {
 class LocalNotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/skyraid-notify-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         engine::DateTime::setNow(*engine::DateTime::fromParts(2024, 5, 1, 12, 0, 0));
         LocalNotifications::setShownHandler([this](const platform::PendingNotification& p) { shown_.push_back(p.request.message); });
     }
     void TearDown() override {
         LocalNotifications::setShownHandler(nullptr);
         engine::DateTime::clearNow();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
     static NotificationRequest Request(int id, int64_t delayMilliseconds, std::string message) {
         NotificationRequest r;
@@ -43,7 +39,8 @@ protected:
     }
     static void Advance(int64_t seconds) { engine::DateTime::setNow(engine::DateTime::now().addSeconds(seconds)); }
 
-    std::filesystem::path folder_;
+    TempFolder temp_{"notify"};
+    const std::filesystem::path folder_ = temp_.path();
     std::vector<std::string> shown_;
 };
 

@@ -22,15 +22,13 @@
 #include "game/ui/CachedManager.h"
 #include "game/ui/LanguageScript.h"
 #include "platform/DeviceBridge.h"
+#include "support/TempFolder.h"
 
 class LaunchFixture : public ::testing::Test {
 protected:
     static constexpr float kCoolTime = 600.0f;
 
     void SetUp() override {
-        char pattern[] = "/tmp/skyraid-launch-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         engine::Application::dataPath = folder_.string();
         SetClock(2024, 5, 1, 12, 0, 0);
         platform::DeviceBridge::setCountryOverride("US");
@@ -42,8 +40,6 @@ protected:
         platform::DeviceBridge::setCountryOverride({});
         engine::Application::dataPath.clear();
         engine::DateTime::clearNow();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     // A new process: defaults, a fresh scene, the store reopened; GameManager's creation
@@ -94,7 +90,8 @@ protected:
     bool CountdownShown() const { return timer_->mFreeCoinTimer_Object->activeSelf(); }
     const std::string& CountdownText() const { return timer_->mFreeCoinTimer_Txt->text; }
 
-    std::filesystem::path folder_;
+    TempFolder temp_{"launch"};
+    const std::filesystem::path folder_ = temp_.path();
     std::unique_ptr<engine::Scene> scene_;
     GameManager* gm_ = nullptr;
     CachedManager* cached_ = nullptr;

@@ -24,6 +24,7 @@
 #include "game/presentation/JoystickController.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/LanguageScript.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -32,9 +33,6 @@ namespace {
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/skyraid-scene-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         savedDataPath_ = engine::Application::dataPath;
         savedHeadless_ = engine::Application::headless;
         engine::Application::headless = true;
@@ -48,8 +46,6 @@ protected:
         GameManager::mIsGoogleLogin = false;
         engine::Application::dataPath = savedDataPath_;
         engine::Application::headless = savedHeadless_;
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
 
     // The scene as the app builds it headless.
@@ -72,7 +68,8 @@ protected:
         }
     }
 
-    fs::path folder_;
+    TempFolder temp_{"scene"};
+    const fs::path folder_ = temp_.path();
     std::string savedDataPath_;
     bool savedHeadless_ = false;
 };

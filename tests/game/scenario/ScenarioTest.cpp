@@ -16,6 +16,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "game/ui/LanguageScript.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -28,15 +29,6 @@ struct GameRun {
 
 class ScenarioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/skyraid-scenario-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
 
     fs::path Write(const std::string& tName, const std::string& tText) const {
         const fs::path path = folder_ / tName;
@@ -66,7 +58,8 @@ protected:
         return store;
     }
 
-    fs::path folder_;
+    TempFolder temp_{"scenario"};
+    const fs::path folder_ = temp_.path();
 };
 
 // Word a followed directly by word b of the English half of the list.

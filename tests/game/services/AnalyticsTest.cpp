@@ -18,6 +18,7 @@
 #include "game/services/AnalyticsCode.h"
 #include "game/services/AnalyticsManager.h"
 #include "platform/Analytics.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -25,19 +26,16 @@ using Json = nlohmann::json;
 namespace {
 
 struct AnalyticsFixture : ::testing::Test {
-    fs::path root;
+    TempFolder temp{"analytics"};
+    const fs::path root = temp.path();
 
     AnalyticsFixture() {
-        char pattern[] = "/tmp/skyraid-analytics-XXXXXX";
-        root = mkdtemp(pattern);
         // 18:00 local at UTC+9 is 09:00 UTC.
         engine::DateTime::setNow(*engine::DateTime::fromParts(2024, 5, 1, 18, 0, 0), 9 * 3600);
     }
     ~AnalyticsFixture() override {
         engine::DateTime::clearNow();
         engine::Application::dataPath.clear();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
     }
 
     fs::path File() const { return root / "analytics.jsonl"; }

@@ -18,6 +18,7 @@
 #include "game/match/GameManager.h"
 #include "game/services/GoogleManager.h"
 #include "platform/GamesService.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using platform::GamesService;
@@ -31,17 +32,10 @@ std::string ReadFile(const fs::path& path) {
 
 // A data folder of its own and the platform log in it, for one test.
 struct DataFolder {
-    fs::path root;
-    DataFolder() {
-        char pattern[] = "/tmp/skyraid-games-XXXXXX";
-        root = mkdtemp(pattern);
-        engine::setLogFile((root / "log.txt").string());
-    }
-    ~DataFolder() {
-        engine::setLogFile({});
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    TempFolder temp{"games"};
+    const fs::path root = temp.path();
+    DataFolder() { engine::setLogFile((root / "log.txt").string()); }
+    ~DataFolder() { engine::setLogFile({}); }
     fs::path data() const { return root / "data"; }
     std::vector<std::string> Log() const {
         std::istringstream in(ReadFile(root / "log.txt"));
