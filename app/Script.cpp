@@ -4,11 +4,11 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/app/Files.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -211,14 +211,12 @@ bool ParseScript(std::string_view tText, const std::string& tFileName, Script& t
 }
 
 bool LoadScript(const std::string& tPath, Script& tOut, std::string& tError) {
-    std::ifstream in(tPath, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!engine::readWholeFile(tPath, text)) {
         tError = tPath + ": the script cannot be read";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseScript(text.str(), tPath, tOut, tError);
+    return ParseScript(text, tPath, tOut, tError);
 }
 
 // ---------------------------------------------------------------------------------------------

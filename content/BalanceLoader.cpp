@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/app/Files.h"
 
 namespace {
 
@@ -249,14 +250,12 @@ bool ParseBalanceTables(std::string_view tText, const std::string& tFileName, Ba
 }
 
 bool LoadBalanceTables(const std::string& tFilePath, BalanceTables& tOut, std::string& tError) {
-    std::ifstream in(tFilePath, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!engine::readWholeFile(tFilePath, text)) {
         tError = tFilePath + ": /: expected a readable balance file";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseBalanceTables(text.str(), tFilePath, tOut, tError);
+    return ParseBalanceTables(text, tFilePath, tOut, tError);
 }
 
 bool LoadStatData(const std::string& tFilePath, StatData& tStatData, std::string& tError) {

@@ -6,14 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/app/Application.h"
 #include "engine/app/DateTime.h"
+#include "engine/app/Files.h"
 
 namespace platform {
 
@@ -263,13 +262,11 @@ const GamesServiceEntry* GamesService::find(const std::vector<GamesServiceEntry>
 void GamesService::load() {
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error = in ? std::string() : "cannot be read";
+    std::string text;
+    std::string error = engine::readWholeFile(path_, text) ? std::string() : "cannot be read";
     std::set<std::string, std::less<>> unlocked;
     std::map<std::string, int64_t, std::less<>> best;
-    if (error.empty() && ReadState(text.str(), unlocked, best, error)) {
+    if (error.empty() && ReadState(text, unlocked, best, error)) {
         unlocked_ = std::move(unlocked);
         bestScores_ = std::move(best);
         return;

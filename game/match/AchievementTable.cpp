@@ -1,9 +1,9 @@
 #include "game/match/AchievementTable.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+
+#include "engine/app/Files.h"
 
 namespace {
 
@@ -140,15 +140,13 @@ bool AchievementTable::Parse(std::string_view tText, const std::string& tFileNam
 }
 
 bool AchievementTable::Load(const std::string& tFilePath, AchievementTable& tOut, std::string& tError) {
-    std::ifstream in(tFilePath, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!engine::readWholeFile(tFilePath, text)) {
         tError = tFilePath + ": cannot be opened";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     const size_t slash = tFilePath.find_last_of('/');
-    return Parse(text.str(), slash == std::string::npos ? tFilePath : tFilePath.substr(slash + 1), tOut, tError);
+    return Parse(text, slash == std::string::npos ? tFilePath : tFilePath.substr(slash + 1), tOut, tError);
 }
 
 std::string AchievementTable::DefaultPath() { return std::string(SKYRAID_CONTENT_DIR) + "/data/games_service.json"; }
