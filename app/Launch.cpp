@@ -70,15 +70,19 @@ void prepareDataFolder(const Options& options, const ScratchFolder* scratch) {
     engine::setLogFile((folder / "skyraid.log").string());
 }
 
-std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string& error) {
-    const engine::Vec2 size{float(options.windowWidth), float(options.windowHeight)};
-    if (options.headless) return std::make_unique<engine::HeadlessBackend>(size);
+engine::SdlOptions windowOptions(const Options& options) {
     engine::SdlOptions sdl;
     sdl.width = options.windowWidth;
     sdl.height = options.windowHeight;
     sdl.fullscreen = options.fullscreen;
     sdl.fixedStep = !options.script.empty();
-    return engine::SdlBackend::create(sdl, error);
+    return sdl;
+}
+
+std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string& error) {
+    const engine::Vec2 size{float(options.windowWidth), float(options.windowHeight)};
+    if (options.headless) return std::make_unique<engine::HeadlessBackend>(size);
+    return engine::SdlBackend::create(windowOptions(options), error);
 }
 
 // What takes long at start-up and needs no window: the art's pictures and the sounds, made on
@@ -160,6 +164,8 @@ int launch(const Options& options) {
         return 2;
     }
     engine::Application::headless = options.headless;
+    // Before the first worker thread: the graphics driver's settings go through the environment.
+    if (!options.headless) engine::SdlBackend::prepareProcess(windowOptions(options));
     std::optional<ScratchFolder> scratch;
     if (!options.bench.empty() && options.dataDir.empty()) scratch.emplace();
     prepareDataFolder(options, scratch ? &*scratch : nullptr);

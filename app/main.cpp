@@ -7,7 +7,6 @@
 #include "app/Launch.h"
 #include "app/Options.h"
 #include "engine/app/Memory.h"
-#include "engine/sdl/SdlBackend.h"
 
 namespace app {
 
@@ -79,7 +78,6 @@ int parseOptions(int argc, char** argv, Options& out) {
 
 int main(int argc, char** argv) {
     engine::keepLargeBlocksApart();
-    engine::SdlBackend::prepareProcess();
     app::Options options;
     if (int code = app::parseOptions(argc, argv, options); code >= 0) return code;
     return app::launch(options);

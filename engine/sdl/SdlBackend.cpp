@@ -5,7 +5,9 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,11 +30,13 @@ constexpr size_t kMaxFingers = 10;
 constexpr double kFrameSpinSeconds = 0.0003;  // the end of a capped frame is waited out awake
 
 // Mesa's software rasteriser (llvmpipe: what Xvfb and a desktop without a GPU give) starts a
-// thread per core and wakes every one of them for each frame. For one 2D view a handful draw as
-// fast as the frame cap needs, even at 2560 x 1440, and spend a good share less CPU than a
-// thread per core does waking up. A GPU's driver ignores the setting; a value the player set in
-// the environment is kept.
-constexpr const char* kRasterizerThreads = "4";
+// thread per core and wakes every one of them for each frame. Each extra thread costs CPU of its
+// own (waking, and textures fetched into one more core's caches): at 1280 x 720 one thread draws
+// the game at well over twice the frame cap for about two thirds of the CPU four threads spend.
+// So the window gets one thread per this many pixels, up to four. A GPU's driver ignores the
+// setting; a value the player set in the environment is kept.
+constexpr double kPixelsPerRasterizerThread = 1.2e6;
+constexpr int kMostRasterizerThreads = 4;
 
 bool readable(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
@@ -245,7 +249,15 @@ void SdlBackend::State::handle(const SDL_Event& e, Input& input, BackendEvents& 
 
 // --- Creation -----------------------------------------------------------------------------------
 
-void SdlBackend::prepareProcess() { setenv("LP_NUM_THREADS", kRasterizerThreads, 0); }
+void SdlBackend::prepareProcess(const SdlOptions& options) {
+    double pixels = double(options.width) * double(options.height);
+    SDL_DisplayMode desktop{};
+    // A fullscreen window takes the display's size. Video stays up for the window's own start.
+    if (options.fullscreen && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        pixels = double(desktop.w) * double(desktop.h);
+    const int threads = std::clamp(int(std::ceil(pixels / kPixelsPerRasterizerThread)), 1, kMostRasterizerThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::string& error) {
     std::string fontPath = kFontPath, boldPath = kBoldFontPath;
@@ -297,6 +309,10 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
     // Naming the driver turns SDL's draw batching off unless it is asked for: without it every
     // sprite run is its own round of GL state and a draw call.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The 2D renderer tests no depth: without a depth buffer the software rasteriser keeps less
+    // memory and picks its simpler paths.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     state->sdlRenderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | renderFlags);
     if (!state->sdlRenderer) {
         logLine(std::string("renderer: opengl unavailable (") + SDL_GetError() + "); using the software renderer");

@@ -28,9 +28,9 @@ inline constexpr const char* kFallbackBoldFontPath = "/usr/share/fonts/truetype/
 
 class SdlBackend final : public Backend {
 public:
-    // Process-wide settings the window wants from the system's graphics driver, which reads them
-    // from the environment. Call first thing in main, before any other thread starts.
-    static void prepareProcess();
+    // Process-wide settings the window of these options wants from the system's graphics driver,
+    // which reads them from the environment. Call before any other thread starts.
+    static void prepareProcess(const SdlOptions& options);
     // Opens the window. On failure returns nullptr and says in `error` what is missing and how
     // to get it (no font, no display, no renderer).
     static std::unique_ptr<SdlBackend> create(const SdlOptions& options, std::string& error);
