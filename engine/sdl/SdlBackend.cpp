@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -27,7 +30,10 @@ constexpr int kAudioBufferSamples = 512;
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kLongestFrameSeconds = 1.0f / 3.0f;  // a stall is not played back as one huge step
 constexpr size_t kMaxFingers = 10;
-constexpr double kFrameSpinSeconds = 0.0003;  // the end of a capped frame is waited out awake
+// The end of a capped frame is waited out awake. The main thread's timer slack is cut to a
+// microsecond when the window opens, so its sleeps end close to when they were asked to.
+constexpr double kFrameSpinSeconds = 0.0001;
+constexpr unsigned long kTimerSlackNanoseconds = 1000;
 
 // Mesa's software rasteriser (llvmpipe: what Xvfb and a desktop without a GPU give) starts a
 // thread per core and wakes every one of them for each frame. Each extra thread costs CPU of its
@@ -275,6 +281,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
 
     auto state = std::make_unique<State>();
     state->fixedStep = options.fixedStep;
+#ifdef __linux__
+    prctl(PR_SET_TIMERSLACK, kTimerSlackNanoseconds);
+#endif
     // A finger is a finger and the mouse is the mouse: no synthesised copies of either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -356,7 +365,7 @@ BackendEvents SdlBackend::poll(Input& input) {
 }
 
 // Holds the frame cap: sleeps most of the way to the next frame, then spins the last stretch,
-// since a sleep can wake a little late (a tenth of a millisecond, now and then two).
+// since a sleep can still wake a little late.
 float SdlBackend::frameDelta() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const int fps = Application::targetFrameRate;
