@@ -107,7 +107,7 @@ Vec2 stickOf(SDL_GameController* pad) {
 
 struct SdlBackend::State {
     SDL_Window* window = nullptr;
-    SDL_Renderer* sdlRenderer = nullptr;
+    SDL_GLContext context = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
     SDL_GameController* pad = nullptr;
     SDL_JoystickID padId = -1;
@@ -123,8 +123,8 @@ struct SdlBackend::State {
     ~State() {
         if (pad) SDL_GameControllerClose(pad);
         if (audioOpen) Mix_CloseAudio();
-        renderer.reset();  // its textures go before their renderer
-        if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+        renderer.reset();  // its textures go while their context is still there
+        if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         if (imgStarted) IMG_Quit();
         if (ttfStarted) TTF_Quit();
@@ -134,13 +134,13 @@ struct SdlBackend::State {
     Vec2 toPixels(float windowX, float windowY) const {
         int ww = 1, wh = 1, pw = 1, ph = 1;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(sdlRenderer, &pw, &ph);
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
         float sx = float(pw) / float(std::max(ww, 1)), sy = float(ph) / float(std::max(wh, 1));
         return {windowX * sx, float(ph) - windowY * sy};
     }
     Vec2 fingerPixels(float nx, float ny) const {
         int pw = 1, ph = 1;
-        SDL_GetRendererOutputSize(sdlRenderer, &pw, &ph);
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
         return {nx * float(pw), float(ph) - ny * float(ph)};
     }
     int fingerSlot(SDL_FingerID id, bool claim) {
@@ -287,7 +287,6 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
     // A finger is a finger and the mouse is the mouse: no synthesised copies of either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError() +
                 " (a desktop session or Xvfb is needed; --headless runs without a window)";
@@ -304,7 +303,14 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
     state->imgStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     if (!state->imgStarted) logLine(std::string("screenshots: PNG support unavailable: ") + IMG_GetError());
 
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A 2D view wants colour only: no depth or stencil buffer (less memory, and the software
+    // rasteriser then takes its simpler paths).
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     state->window = SDL_CreateWindow("Skyraid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                      options.height, flags);
     if (!state->window) {
@@ -312,28 +318,17 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
                 " (is DISPLAY set? run under a desktop or xvfb-run, or use --headless)";
         return nullptr;
     }
-
-    Uint32 renderFlags = Application::vSyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    // Naming the driver turns SDL's draw batching off unless it is asked for: without it every
-    // sprite run is its own round of GL state and a draw call.
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // The 2D renderer tests no depth: without a depth buffer the software rasteriser keeps less
-    // memory and picks its simpler paths.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    state->sdlRenderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | renderFlags);
-    if (!state->sdlRenderer) {
-        logLine(std::string("renderer: opengl unavailable (") + SDL_GetError() + "); using the software renderer");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        state->sdlRenderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!state->sdlRenderer) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError() +
-                " (install libgl1-mesa-dri for OpenGL)";
+    state->context = SDL_GL_CreateContext(state->window);
+    if (!state->context) {
+        error = std::string("cannot create an OpenGL context: ") + SDL_GetError() + " (install libgl1-mesa-dri)";
         return nullptr;
     }
-    state->renderer = std::make_unique<SdlRenderer>(state->sdlRenderer, fontPath, boldPath);
+    SDL_GL_SetSwapInterval(Application::vSyncCount > 0 ? 1 : 0);
+    state->renderer = SdlRenderer::create(state->window, fontPath, boldPath, error);
+    if (!state->renderer) {
+        error = "cannot draw: " + error;
+        return nullptr;
+    }
 
     if (options.audio) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -392,7 +387,10 @@ float SdlBackend::frameDelta() {
 
 Renderer& SdlBackend::renderer() { return *state_->renderer; }
 
-void SdlBackend::present() { SDL_RenderPresent(state_->sdlRenderer); }
+void SdlBackend::present() {
+    state_->renderer->flush();
+    SDL_GL_SwapWindow(state_->window);
+}
 
 bool SdlBackend::audioOpen() const { return state_->audioOpen; }
 

@@ -13,8 +13,62 @@ namespace {
 
 constexpr uint32_t kSlotBits = 20;
 constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
+constexpr size_t kBatchReserve = 16384;  // vertices; a match frame needs a few thousand
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColorAttribute = 2;
+
+// Vertices arrive in the pixels of what is drawn into, from its top-left corner; uToClip maps
+// them to clip space (the window's rows run up, a target's run down: see setDrawSpace).
+constexpr const char* kVertexShader = R"(#version 120
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform vec4 uToClip;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition * uToClip.xy + uToClip.zw, 0.0, 1.0);
+}
+)";
+// Only the sampled-only shader may take the software rasteriser's copy-speed path for upright
+// quads: on that path Mesa 22 tints some quads wrongly (a faded render target's half-transparent
+// texels come out too bright). The clamps, a no-op on these colours, keep the tinted and the
+// solid shader off it.
+constexpr const char* kTintedShader = R"(#version 120
+uniform sampler2D uTexture;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() { gl_FragColor = clamp(texture2D(uTexture, vUv) * vColor, 0.0, 1.0); }
+)";
+constexpr const char* kSampledShader = R"(#version 120
+uniform sampler2D uTexture;
+varying vec2 vUv;
+void main() { gl_FragColor = texture2D(uTexture, vUv); }
+)";
+constexpr const char* kSolidShader = R"(#version 120
+varying vec4 vColor;
+void main() { gl_FragColor = clamp(vColor, 0.0, 1.0); }
+)";
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+
+uint32_t scaled(uint32_t c, uint32_t a) { return (c * a + 127) / 255; }
+
+// 0xRRGGBBAA (the engine's pictures) to premultiplied BGRA bytes, i.e. 0xAARRGGBB in memory.
+uint32_t premultipliedBgra(uint32_t rgba) {
+    const uint32_t a = rgba & 0xffu;
+    return (a << 24) | (scaled(rgba >> 24, a) << 16) | (scaled((rgba >> 16) & 0xffu, a) << 8) |
+           scaled((rgba >> 8) & 0xffu, a);
+}
+
+// 0xAARRGGBB (SDL_ttf's surfaces) premultiplied in place.
+uint32_t premultipliedArgb(uint32_t argb) {
+    const uint32_t a = argb >> 24;
+    return (a << 24) | (scaled((argb >> 16) & 0xffu, a) << 16) | (scaled((argb >> 8) & 0xffu, a) << 8) |
+           scaled(argb & 0xffu, a);
+}
 
 int alignedX(TextAlign align, int lineWidth, int boxWidth) {
     switch (align) {
@@ -25,31 +79,111 @@ int alignedX(TextAlign align, int lineWidth, int boxWidth) {
     return 0;
 }
 
+GLuint compileShader(const GlFunctions& gl, GLenum kind, const char* source, std::string& error) {
+    GLuint shader = gl.CreateShader(kind);
+    gl.ShaderSource(shader, 1, &source, nullptr);
+    gl.CompileShader(shader);
+    GLint ok = GL_FALSE;
+    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    char log[512] = {};
+    gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = std::string("a shader does not compile: ") + log;
+    gl.DeleteShader(shader);
+    return 0;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath, std::string boldFontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)), boldFontPath_(std::move(boldFontPath)) {
+// --- Creation -----------------------------------------------------------------------------------
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, std::string fontPath, std::string boldFontPath,
+                                                 std::string& error) {
+    GlFunctions gl;
+    std::string missing;
+    if (!gl.load(missing)) {
+        error = "the OpenGL driver lacks " + missing + " (OpenGL 2.1 with framebuffer objects is needed)";
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> renderer(new SdlRenderer(window, gl, std::move(fontPath), std::move(boldFontPath)));
+    if (!renderer->buildPrograms(error)) return nullptr;
+    return renderer;
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, const GlFunctions& gl, std::string fontPath, std::string boldFontPath)
+    : window_(window), gl_(gl), fontPath_(std::move(fontPath)), boldFontPath_(std::move(boldFontPath)) {
     slots_.reserve(1024);
     texts_.reserve(kTextCacheSize * 2);
-    sdlVertices_.reserve(4096);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    batchVertices_.reserve(kBatchReserve);
+    batchIndices_.reserve(kBatchReserve * 3 / 2);
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.EnableVertexAttribArray(kPositionAttribute);
+    gl_.EnableVertexAttribArray(kUvAttribute);
+    gl_.EnableVertexAttribArray(kColorAttribute);
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (Slot& s : slots_)
-        if (s.texture) SDL_DestroyTexture(s.texture);
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    for (Slot& s : slots_) {
+        if (s.framebuffer) gl_.DeleteFramebuffers(1, &s.framebuffer);
+        if (s.texture) gl_.DeleteTextures(1, &s.texture);
+    }
+    for (ProgramState& p : programs_)
+        if (p.id) gl_.DeleteProgram(p.id);
+    for (auto& [size, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+bool SdlRenderer::buildPrograms(std::string& error) {
+    const char* fragments[] = {kTintedShader, kSampledShader, kSolidShader};
+    GLuint vertex = compileShader(gl_, GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vertex) return false;
+    bool ok = true;
+    for (size_t i = 0; i < std::size(fragments) && ok; ++i) {
+        GLuint fragment = compileShader(gl_, GL_FRAGMENT_SHADER, fragments[i], error);
+        if (!fragment) {
+            ok = false;
+            break;
+        }
+        GLuint program = gl_.CreateProgram();
+        gl_.AttachShader(program, vertex);
+        gl_.AttachShader(program, fragment);
+        gl_.BindAttribLocation(program, kPositionAttribute, "aPosition");
+        gl_.BindAttribLocation(program, kUvAttribute, "aUv");
+        gl_.BindAttribLocation(program, kColorAttribute, "aColor");
+        gl_.LinkProgram(program);
+        gl_.DeleteShader(fragment);
+        GLint linked = GL_FALSE;
+        gl_.GetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
+            char log[512] = {};
+            gl_.GetProgramInfoLog(program, sizeof log, nullptr, log);
+            error = std::string("a shader program does not link: ") + log;
+            gl_.DeleteProgram(program);
+            ok = false;
+            break;
+        }
+        programs_[i].id = program;
+        programs_[i].toClip = gl_.GetUniformLocation(program, "uToClip");
+        gl_.UseProgram(program);
+        if (GLint sampler = gl_.GetUniformLocation(program, "uTexture"); sampler >= 0) gl_.Uniform1i(sampler, 0);
+    }
+    gl_.DeleteShader(vertex);
+    return ok;
 }
 
 Vec2 SdlRenderer::outputSize() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &w, &h);
     return {float(w), float(h)};
 }
 
 // --- Textures -----------------------------------------------------------------------------------
 
-TextureHandle SdlRenderer::addTexture(SDL_Texture* texture, int width, int height) {
+TextureHandle SdlRenderer::addTexture(GLuint texture, GLuint framebuffer, int width, int height) {
     uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -61,16 +195,17 @@ TextureHandle SdlRenderer::addTexture(SDL_Texture* texture, int width, int heigh
     }
     Slot& s = slots_[index];
     s.texture = texture;
+    s.framebuffer = framebuffer;
     s.width = width;
     s.height = height;
     return {(s.generation << kSlotBits) | (index + 1)};
 }
 
-SDL_Texture* SdlRenderer::lookup(TextureHandle handle) const {
+const SdlRenderer::Slot* SdlRenderer::lookup(TextureHandle handle) const {
     uint32_t index = (handle.id & kSlotMask) - 1;
     if (!handle || index >= slots_.size()) return nullptr;
     const Slot& s = slots_[index];
-    return s.generation == (handle.id >> kSlotBits) ? s.texture : nullptr;
+    return s.generation == (handle.id >> kSlotBits) && s.texture ? &s : nullptr;
 }
 
 void SdlRenderer::releaseTexture(TextureHandle handle) {
@@ -78,104 +213,197 @@ void SdlRenderer::releaseTexture(TextureHandle handle) {
     if (!handle || index >= slots_.size()) return;
     Slot& s = slots_[index];
     if (s.generation != (handle.id >> kSlotBits) || !s.texture) return;
-    SDL_DestroyTexture(s.texture);
-    s = {nullptr, 0, 0, (s.generation + 1) & ((1u << (32 - kSlotBits)) - 1)};
+    flush();  // the batch may still sample it
+    if (s.framebuffer) gl_.DeleteFramebuffers(1, &s.framebuffer);
+    gl_.DeleteTextures(1, &s.texture);
+    s = {0, 0, 0, 0, (s.generation + 1) & ((1u << (32 - kSlotBits)) - 1)};
     if (s.generation == 0) s.generation = 1;
     freeSlots_.push_back(index);
 }
 
-TextureHandle SdlRenderer::createTexture(int width, int height, const uint32_t* rgba) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!t) {
-        logLine("renderer: cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
-                " texture: " + SDL_GetError());
-        return {};
+// Unsized RGBA with BGRA bytes: the driver keeps the window's own layout, no swizzle per texel.
+GLuint SdlRenderer::newTexture(int width, int height, const void* bgra, bool nearest) {
+    while (gl_.GetError() != GL_NO_ERROR) {
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
-    return addTexture(t, width, height);
+    GLuint texture = 0;
+    gl_.GenTextures(1, &texture);
+    gl_.BindTexture(GL_TEXTURE_2D, texture);
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+    if (GLenum e = gl_.GetError(); e != GL_NO_ERROR) {
+        logLine("renderer: cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
+                " texture (OpenGL error " + std::to_string(e) + ")");
+        gl_.DeleteTextures(1, &texture);
+        return 0;
+    }
+    return texture;
+}
+
+TextureHandle SdlRenderer::createTexture(int width, int height, const uint32_t* rgba) {
+    if (width <= 0 || height <= 0) return {};
+    std::vector<uint32_t> bgra;
+    if (rgba) {
+        bgra.resize(size_t(width) * size_t(height));
+        std::transform(rgba, rgba + bgra.size(), bgra.begin(), premultipliedBgra);
+    }
+    GLuint texture = newTexture(width, height, rgba ? bgra.data() : nullptr, false);
+    return texture ? addTexture(texture, 0, width, height) : TextureHandle{};
 }
 
 void SdlRenderer::updateTexture(TextureHandle texture, const uint32_t* rgba) {
-    SDL_Texture* t = lookup(texture);
-    if (!t || !rgba) return;
-    const Slot& s = slots_[(texture.id & kSlotMask) - 1];
-    SDL_UpdateTexture(t, nullptr, rgba, s.width * 4);
+    const Slot* s = lookup(texture);
+    if (!s || !rgba) return;
+    flush();  // what is batched was drawn with the old pixels
+    std::vector<uint32_t> bgra(size_t(s->width) * size_t(s->height));
+    std::transform(rgba, rgba + bgra.size(), bgra.begin(), premultipliedBgra);
+    gl_.BindTexture(GL_TEXTURE_2D, s->texture);
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, s->width, s->height, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
     ++textureRevision_;
 }
 
 TextureHandle SdlRenderer::createTarget(int width, int height) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!t) {
-        logLine("renderer: cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
-                " render target: " + SDL_GetError());
+    if (width <= 0 || height <= 0) return {};
+    GLuint texture = newTexture(width, height, nullptr, true);
+    if (!texture) return {};
+    GLuint framebuffer = 0;
+    gl_.GenFramebuffers(1, &framebuffer);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const GLenum status = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        logLine("renderer: a render target is incomplete (status " + std::to_string(status) +
+                "); drawing directly");
+        gl_.DeleteFramebuffers(1, &framebuffer);
+        gl_.DeleteTextures(1, &texture);
         return {};
     }
-    static const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    if (SDL_SetTextureBlendMode(t, premultiplied) != 0) {
-        logLine(std::string("renderer: no premultiplied blending, render targets are off: ") + SDL_GetError());
-        SDL_DestroyTexture(t);
-        return {};
-    }
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    return addTexture(t, width, height);
+    return addTexture(texture, framebuffer, width, height);
 }
 
 void SdlRenderer::beginTarget(TextureHandle target, Vec2 origin) {
     assert(!inTarget_ && "render targets do not nest");
-    SDL_Texture* t = lookup(target);
-    if (!t || SDL_SetRenderTarget(renderer_, t) != 0) return;
-    const Slot& s = slots_[(target.id & kSlotMask) - 1];
+    const Slot* s = lookup(target);
+    if (!s || !s->framebuffer) return;
+    flush();
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
+    gl_.Viewport(0, 0, s->width, s->height);
+    setDrawSpace(s->width, s->height, true);
     inTarget_ = true;
     drawLeft_ = origin.x;
-    drawTop_ = origin.y + float(s.height);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    drawTop_ = origin.y + float(s->height);
+    gl_.ClearColor(0, 0, 0, 0);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
 }
 
 void SdlRenderer::endTarget() {
     if (!inTarget_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
+    flush();
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Vec2 size = outputSize();
+    gl_.Viewport(0, 0, int(size.x), int(size.y));
+    setDrawSpace(int(size.x), int(size.y), false);
     inTarget_ = false;
     drawLeft_ = 0;
     drawTop_ = float(frameHeight_);
+}
+
+// A target's first row is its picture's top, as with an uploaded texture, so it samples the
+// same way; the window's first row is its bottom.
+void SdlRenderer::setDrawSpace(int width, int height, bool intoTarget) {
+    const float w = float(std::max(width, 1)), h = float(std::max(height, 1));
+    toClip_[0] = 2.0f / w;
+    toClip_[1] = intoTarget ? 2.0f / h : -2.0f / h;
+    toClip_[2] = -1.0f;
+    toClip_[3] = intoTarget ? -1.0f : 1.0f;
+    ++toClipRevision_;
 }
 
 // --- Frame --------------------------------------------------------------------------------------
 
 void SdlRenderer::beginFrame(Color clear) {
     ++frame_;
-    frameHeight_ = int(outputSize().y);
+    flush();
+    const Vec2 size = outputSize();
+    frameHeight_ = int(size.y);
+    gl_.Viewport(0, 0, int(size.x), int(size.y));
+    setDrawSpace(int(size.x), int(size.y), false);
     drawLeft_ = 0;
-    drawTop_ = float(frameHeight_);
-    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    drawTop_ = size.y;
+    gl_.ClearColor(clamp01(clear.r), clamp01(clear.g), clamp01(clear.b), 1.0f);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
 }
 
 void SdlRenderer::drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
-    SDL_Texture* t = nullptr;
+    GLuint glTexture = 0;
     if (texture) {
-        t = lookup(texture);
-        if (!t) return;  // a dropped text image: nothing to draw
+        const Slot* s = lookup(texture);
+        if (!s) return;  // a dropped text image: nothing to draw
+        glTexture = s->texture;
     }
-    sdlVertices_.resize(size_t(vertexCount));
+    bool allWhite = true;
+    for (int i = 0; i < vertexCount && allWhite; ++i) {
+        const Color& c = vertices[i].color;
+        allWhite = (channel(c.r) & channel(c.g) & channel(c.b) & channel(c.a)) == 0xff;
+    }
+    const Program program = !glTexture ? Program::Solid : allWhite ? Program::Sampled : Program::Tinted;
+    if (glTexture != batchTexture_ || program != batchProgram_) flush();
+    batchTexture_ = glTexture;
+    batchProgram_ = program;
+    const GLuint base = GLuint(batchVertices_.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        sdlVertices_[size_t(i)] = {{v.position.x - drawLeft_, drawTop_ - v.position.y},
-                                   {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
-                                   {v.uv.x, v.uv.y}};
+        const float a = clamp01(v.color.a);
+        batchVertices_.push_back({v.position.x - drawLeft_, drawTop_ - v.position.y, v.uv.x, v.uv.y,
+                                  {channel(v.color.r * a), channel(v.color.g * a), channel(v.color.b * a), channel(a)}});
     }
-    SDL_RenderGeometry(renderer_, t, sdlVertices_.data(), vertexCount, indices, indexCount);
+    for (int k = 0; k < indexCount; ++k) {
+        assert(indices[k] >= 0 && indices[k] < vertexCount);
+        batchIndices_.push_back(base + GLuint(indices[k]));
+    }
 }
 
-void SdlRenderer::endFrame() {}
+void SdlRenderer::useProgram(Program program) {
+    ProgramState& p = programs_[size_t(program)];
+    if (!programBound_ || program != currentProgram_) {
+        gl_.UseProgram(p.id);
+        currentProgram_ = program;
+        programBound_ = true;
+    }
+    if (p.toClipRevision != toClipRevision_) {
+        gl_.Uniform4f(p.toClip, toClip_[0], toClip_[1], toClip_[2], toClip_[3]);
+        p.toClipRevision = toClipRevision_;
+    }
+}
+
+void SdlRenderer::flush() {
+    if (batchIndices_.empty()) {
+        batchVertices_.clear();
+        return;
+    }
+    useProgram(batchProgram_);
+    if (batchTexture_) gl_.BindTexture(GL_TEXTURE_2D, batchTexture_);
+    const BatchVertex* v = batchVertices_.data();
+    gl_.VertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v->x);
+    gl_.VertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v->u);
+    gl_.VertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex), v->rgba);
+    gl_.DrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, batchIndices_.data());
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+void SdlRenderer::endFrame() { flush(); }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
+    flush();
     const Vec2 size = outputSize();
     const int w = int(size.x), h = int(size.y);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
@@ -183,13 +411,17 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
         logLine(std::string("screenshot ") + path + " not written: " + SDL_GetError());
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
-    if (ok) {
-        std::error_code ec;
-        std::filesystem::path parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    }
+    // OpenGL reads bottom row first; the PNG wants the top row first.
+    std::vector<uint8_t> rows(size_t(w) * size_t(h) * 3);
+    gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_.ReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    auto* pixels = static_cast<uint8_t*>(shot->pixels);
+    for (int y = 0; y < h; ++y)
+        std::copy_n(rows.data() + size_t(h - 1 - y) * size_t(w) * 3, size_t(w) * 3, pixels + size_t(y) * size_t(shot->pitch));
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) logLine(std::string("screenshot ") + path + " not written: " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
@@ -269,11 +501,15 @@ TextImage SdlRenderer::renderText(std::string_view utf8, int pixelSize, TextAlig
             SDL_Rect at{alignedX(align, lines[i]->w, width), int(i) * lineSkip, lines[i]->w, lines[i]->h};
             SDL_BlitSurface(lines[i], nullptr, box, &at);
         }
-        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, box)) {
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-            image.texture = addTexture(t, width, height);
+        // ARGB8888 words are the BGRA bytes the textures keep; only the premultiplying is left.
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(box->pixels) + size_t(y) * size_t(box->pitch));
+            std::transform(row, row + width, row, premultipliedArgb);
         }
+        gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, box->pitch / 4);
+        GLuint texture = newTexture(width, height, box->pixels, false);
+        gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        if (texture) image.texture = addTexture(texture, 0, width, height);
         SDL_FreeSurface(box);
     }
     for (SDL_Surface* s : lines)

@@ -1,24 +1,35 @@
-// The window's renderer: textures and tinted triangles through SDL_RenderGeometry (alpha blended),
-// render targets as SDL target textures (premultiplied blending, sampled nearest: they are drawn
-// pixel for pixel), white text through SDL_ttf cached by (text, size, alignment) with least-recently-used eviction,
-// and PNG screenshots of the back buffer. Internal to engine/sdl.
+// The window's renderer, on OpenGL 2.1: textures and tinted triangles batched into as few draw
+// calls as texture changes allow, render targets as framebuffer objects, white text through
+// SDL_ttf cached by (text, size, alignment) with least-recently-used eviction, and PNG
+// screenshots of the back buffer. Internal to engine/sdl.
+//
+// Every colour is kept premultiplied by alpha (textures, targets, vertex colours) and blended as
+// source + destination x (1 - source alpha): filtered edges stay clean and a target draws back
+// exactly as its layers would. Textures are stored as the window's own BGRA layout and a triangle
+// run whose vertices are all plain white is drawn by a shader that only samples: the software
+// rasteriser (Mesa's llvmpipe, as under Xvfb) has copy-speed paths for such upright quads.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/sdl/GlFunctions.h"
 
 namespace engine {
 
 class SdlRenderer final : public Renderer {
 public:
-    // The paths must name readable TrueType fonts (checked by the backend before this).
-    SdlRenderer(SDL_Renderer* renderer, std::string fontPath, std::string boldFontPath);
+    // Made for the window's current OpenGL context. Null, with the reason in `error`, when the
+    // driver lacks an entry point or a shader does not build. The paths must name readable
+    // TrueType fonts (checked by the backend before this).
+    static std::unique_ptr<SdlRenderer> create(SDL_Window* window, std::string fontPath, std::string boldFontPath,
+                                               std::string& error);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -39,6 +50,9 @@ public:
     void endFrame() override;
     bool saveScreenshot(const std::string& path) override;
 
+    // Sends what is batched to the driver; the backend calls it before showing the frame.
+    void flush();
+
     // Text images kept before the least recently used are dropped.
     static constexpr size_t kTextCacheSize = 384;
 
@@ -46,7 +60,8 @@ private:
     // Handles carry a slot and a generation, so a handle to a dropped text image draws nothing
     // instead of whatever took its slot.
     struct Slot {
-        SDL_Texture* texture = nullptr;
+        GLuint texture = 0;
+        GLuint framebuffer = 0;  // render targets only
         int width = 0, height = 0;
         uint32_t generation = 1;
     };
@@ -54,14 +69,33 @@ private:
         TextImage image;
         uint64_t lastUsed = 0;
     };
-    TextureHandle addTexture(SDL_Texture* texture, int width, int height);
-    SDL_Texture* lookup(TextureHandle handle) const;
+    // What one draw call shares: the program picks tinted, sampled-only or solid colour.
+    enum class Program : uint8_t { Tinted, Sampled, Solid };
+    struct ProgramState {
+        GLuint id = 0;
+        GLint toClip = -1;
+        uint64_t toClipRevision = 0;
+    };
+    struct BatchVertex {
+        float x, y;  // pixels of what is drawn into, from its top-left corner
+        float u, v;
+        uint8_t rgba[4];  // premultiplied
+    };
+
+    SdlRenderer(SDL_Window* window, const GlFunctions& gl, std::string fontPath, std::string boldFontPath);
+    bool buildPrograms(std::string& error);
+    TextureHandle addTexture(GLuint texture, GLuint framebuffer, int width, int height);
+    const Slot* lookup(TextureHandle handle) const;
+    GLuint newTexture(int width, int height, const void* bgra, bool nearest);
+    void setDrawSpace(int width, int height, bool intoTarget);
+    void useProgram(Program program);
     TextImage cachedText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
     TTF_Font* font(int pixelSize, bool bold);
     TextImage renderText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
     void evictOldestText();
 
-    SDL_Renderer* renderer_;
+    SDL_Window* window_;
+    GlFunctions gl_;
     std::string fontPath_, boldFontPath_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
@@ -69,9 +103,20 @@ private:
     std::unordered_map<std::string, CachedText> texts_;
     std::string keyScratch_;
     std::string lineScratch_;
-    std::vector<SDL_Vertex> sdlVertices_;
+
+    ProgramState programs_[3];
+    Program currentProgram_ = Program::Tinted;
+    bool programBound_ = false;
+    std::vector<BatchVertex> batchVertices_;
+    std::vector<GLuint> batchIndices_;
+    GLuint batchTexture_ = 0;
+    Program batchProgram_ = Program::Tinted;
+
     uint64_t frame_ = 0;
     uint64_t textureRevision_ = 0;
+    // Pixels of what is drawn into and how they map to clip space; bumped on every change.
+    float toClip_[4] = {1, 1, 0, 0};
+    uint64_t toClipRevision_ = 1;
     int frameHeight_ = 0;
     // Window pixels (y up) to the pixels of what is drawn into (y down): x - left, top - y.
     float drawLeft_ = 0, drawTop_ = 0;
