@@ -52,7 +52,7 @@ varying vec4 vColor;
 void main() { gl_FragColor = clamp(vColor, 0.0, 1.0); }
 )";
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+uint8_t channel(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }
 
 uint32_t scaled(uint32_t c, uint32_t a) { return (c * a + 127) / 255; }
 
@@ -223,7 +223,9 @@ void SdlRenderer::releaseTexture(TextureHandle handle) {
 
 // Unsized RGBA with BGRA bytes: the driver keeps the window's own layout, no swizzle per texel.
 GLuint SdlRenderer::newTexture(int width, int height, const void* bgra, bool nearest) {
-    while (gl_.GetError() != GL_NO_ERROR) {
+    // Errors left over from earlier calls would be taken for this one's (a lost context keeps
+    // reporting, hence the bound).
+    for (int i = 0; i < 8 && gl_.GetError() != GL_NO_ERROR; ++i) {
     }
     GLuint texture = 0;
     gl_.GenTextures(1, &texture);
