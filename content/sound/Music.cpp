@@ -1,5 +1,6 @@
 #include "content/sound/Music.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <string_view>
@@ -300,10 +301,19 @@ constexpr std::array<MusicPiece, 2> kPieces{{
 
 std::span<const MusicPiece> musicPieces() { return kPieces; }
 
-Buffer finishLoop(const MusicPiece& piece, std::span<const Buffer> stems) {
-    assert(!stems.empty());
-    Buffer full(stems[0].frames());
-    for (int i = 0; i < static_cast<int>(stems.size()); ++i) full.mix(stems[i], 0, piece.stemGain(i));
+Buffer renderLoop(const MusicPiece& piece) {
+    assert(piece.stems > 0);
+    const size_t frames = framesFor(piece.loopSeconds() + kLoopTail);
+    Buffer full(frames), stem(frames);
+    for (int i = 0; i < piece.stems; ++i) {
+        if (i > 0) {
+            std::fill(stem.left.begin(), stem.left.end(), 0.0f);
+            std::fill(stem.right.begin(), stem.right.end(), 0.0f);
+        }
+        piece.renderStem(i, stem);
+        full.mix(stem, 0, piece.stemGain(i));
+    }
+    stem = Buffer();
     reverb(full, piece.room);
     size_t loop = framesFor(piece.loopSeconds());
     assert(full.frames() >= loop);

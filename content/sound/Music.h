@@ -4,7 +4,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "content/sound/Synth.h"
 
@@ -28,8 +27,9 @@ inline constexpr double kLoopTail = 3.0;
 
 std::span<const MusicPiece> musicPieces();
 
-// Mixes the rendered stems, adds the room, folds the tail onto the start (so the end flows into
+// Renders the stems one after another, each mixed in as soon as it is done (only one stem's
+// buffer is held at a time), adds the room, folds the tail onto the start (so the end flows into
 // the beginning with no seam) and matches the loudness.
-Buffer finishLoop(const MusicPiece& piece, std::span<const Buffer> stems);
+Buffer renderLoop(const MusicPiece& piece);
 
 }  // namespace sound

@@ -60,30 +60,18 @@ SoundBank renderSoundBank(unsigned threads) {
     std::span<const MusicPiece> pieces = musicPieces();
 
     std::vector<Buffer> effects(kEffectCount);
-    std::vector<std::vector<Buffer>> stems(pieces.size());
+    std::vector<Buffer> loops(pieces.size());
     std::vector<std::function<void()>> jobs;
-    // The long stems first, so the short effects fill the gaps at the end.
-    for (size_t p = 0; p < pieces.size(); ++p) {
-        const MusicPiece& piece = pieces[p];
-        stems[p].resize(static_cast<size_t>(piece.stems));
-        for (int s = 0; s < piece.stems; ++s)
-            jobs.push_back([&piece, &out = stems[p][static_cast<size_t>(s)], s] {
-                out = Buffer(framesFor(piece.loopSeconds() + kLoopTail));
-                piece.renderStem(s, out);
-            });
-    }
+    // The long pieces first, so the short effects fill the gaps at the end. A piece is one job:
+    // its stems render one after another into a single buffer, which keeps the memory of start-up
+    // to a piece's mix and one stem instead of every stem at once.
+    for (size_t p = 0; p < pieces.size(); ++p) jobs.push_back([&, p] { loops[p] = renderLoop(pieces[p]); });
     for (int i = 0; i < kEffectCount; ++i)
         if (kEffectNames[static_cast<size_t>(i)])
             jobs.push_back([&effects, i] {
                 effects[static_cast<size_t>(i)] = renderEffect(i);
                 matchEffect(effects[static_cast<size_t>(i)]);
             });
-    runAll(jobs, threads);
-
-    std::vector<Buffer> loops(pieces.size());
-    jobs.clear();
-    for (size_t p = 0; p < pieces.size(); ++p)
-        jobs.push_back([&, p] { loops[p] = finishLoop(pieces[p], stems[p]); });
     runAll(jobs, threads);
 
     SoundBank bank;
