@@ -213,7 +213,7 @@ void SdlRenderer::releaseTexture(TextureHandle handle) {
     if (!handle || index >= slots_.size()) return;
     Slot& s = slots_[index];
     if (s.generation != (handle.id >> kSlotBits) || !s.texture) return;
-    flush();  // the batch may still sample it
+    if (batchTexture_ == s.texture) flush();  // the batch still samples it
     if (s.framebuffer) gl_.DeleteFramebuffers(1, &s.framebuffer);
     gl_.DeleteTextures(1, &s.texture);
     s = {0, 0, 0, 0, (s.generation + 1) & ((1u << (32 - kSlotBits)) - 1)};
@@ -260,7 +260,7 @@ TextureHandle SdlRenderer::createTexture(int width, int height, const uint32_t* 
 void SdlRenderer::updateTexture(TextureHandle texture, const uint32_t* rgba) {
     const Slot* s = lookup(texture);
     if (!s || !rgba) return;
-    flush();  // what is batched was drawn with the old pixels
+    if (batchTexture_ == s->texture) flush();  // what is batched was drawn with the old pixels
     std::vector<uint32_t> bgra(size_t(s->width) * size_t(s->height));
     std::transform(rgba, rgba + bgra.size(), bgra.begin(), premultipliedBgra);
     gl_.BindTexture(GL_TEXTURE_2D, s->texture);
