@@ -1,7 +1,7 @@
 // The window's OpenGL renderer drawn and read back: channels stay in place, blending is
 // premultiplied over the frame, tinted, plain white and untextured runs each come out right, and a
-// render target draws back upright where it was painted. Needs a display: the window tests run it
-// under Xvfb; elsewhere it is skipped.
+// render target draws back upright where it was painted. It needs a display and runs with the
+// window tests, under Xvfb (SKYRAID_WINDOW_TESTS set); run anywhere else, it is skipped.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -32,7 +32,7 @@ constexpr int kTolerance = 3;  // rounding of premultiplied 8-bit colour
 class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        if (!std::getenv("SKYRAID_WINDOW_TESTS") || !std::getenv("DISPLAY")) GTEST_SKIP() << "a window test";
         engine::SdlOptions options;
         options.width = kWidth;
         options.height = kHeight;
