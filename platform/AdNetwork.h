@@ -97,9 +97,9 @@ struct FullScreenAdView {
     AdHandle ad;
     AdFormat format = AdFormat::Interstitial;
     int card = 0;
-    float secondsShown = 0;     // real time since it took the screen
-    bool closeButtonShown = false;
-    float secondsLeft = 0;      // rewarded video: until it pays out; 0 for an interstitial
+    float secondsShown = 0;         // real time since it took the screen
+    bool closeButtonShown = false;  // an interstitial's after its delay; a video's from the start
+    float secondsLeft = 0;          // rewarded video: until it pays out and closes; 0 for an interstitial
 };
 
 class AdNetwork {
@@ -130,7 +130,8 @@ public:
     void loadRewardedVideo(std::string_view unitId);
     bool isLoaded(AdHandle ad) const;
     // Banner: visible (once filled). Interstitial or video: takes the screen if it is loaded and
-    // nothing else covers it; it then holds nothing until loaded again.
+    // nothing else covers it; it then holds nothing until loaded again. An interstitial stays
+    // until the player closes it; a video that runs its length reports rewarded, then closed.
     void show(AdHandle ad);
     void hide(AdHandle ad);  // banners only
     // Banners and interstitials; an interstitial on the screen leaves it without a closed event.
