@@ -15,7 +15,7 @@ void Input::beginFrame() {
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
     pressed_.fill(false);
     padPressed_.fill(false);
-    text_.clear();
+    textEvents_.clear();
 }
 
 void Input::touchDown(int fingerId, Vec2 pos) {
@@ -43,9 +43,13 @@ void Input::touchUp(int fingerId, Vec2 pos) {
 void Input::keyDown(Key k) {
     if (!held_[idx(k)]) pressed_[idx(k)] = true;
     held_[idx(k)] = true;
+    if (textInputActive_) typedKeys_[idx(k)] = true;
 }
 
-void Input::keyUp(Key k) { held_[idx(k)] = false; }
+void Input::keyUp(Key k) {
+    held_[idx(k)] = false;
+    typedKeys_[idx(k)] = false;
+}
 
 void Input::setPad(bool connected, Vec2 stick) {
     padConnected_ = connected;
@@ -53,5 +57,10 @@ void Input::setPad(bool connected, Vec2 stick) {
 }
 
 void Input::padDown(PadButton b) { padPressed_[static_cast<size_t>(b)] = true; }
+
+void Input::setTextInput(bool active, Rect fieldRect) {
+    textInputActive_ = active;
+    textInputRect_ = active ? fieldRect : Rect{};
+}
 
 }  // namespace engine

@@ -1,13 +1,19 @@
 // What the game reads of the player's input, filled each frame by the backend (SDL events or a
 // script). The mouse is finger 0; touchscreens give their own finger ids. Positions are in
 // window pixels with the origin at the lower-left corner (y up), like the UI.
+//
+// While a text field is focused the keyboard is the field's: no key reads as held or pressed
+// (F11, which the window handles itself, aside), and a key that went down meanwhile stays hidden
+// until it is released. So typing "w", a digit or Esc into a field neither steers, upgrades nor
+// counts as the back key.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "engine/input/Clipboard.h"
+#include "engine/input/TextEvents.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -33,16 +39,21 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* touch(int fingerId) const;
 
-    bool keyHeld(Key k) const { return held_[idx(k)]; }
-    bool keyPressed(Key k) const { return pressed_[idx(k)]; }  // went down this frame
+    bool keyHeld(Key k) const { return held_[idx(k)] && !hidden(k); }
+    bool keyPressed(Key k) const { return pressed_[idx(k)] && !hidden(k); }  // went down this frame
     bool backPressed() const { return keyPressed(Key::Escape) || padPressed(PadButton::B); }
 
     bool padConnected() const { return padConnected_; }
     Vec2 padStick() const { return padStick_; }  // left stick, each axis -1..1, dead zone applied
     bool padPressed(PadButton b) const { return padPressed_[static_cast<size_t>(b)]; }
 
-    // Typed text of this frame (UTF-8), for the focused input field.
-    const std::string& textTyped() const { return text_; }
+    // A text field has the keyboard (see above).
+    bool textInputActive() const { return textInputActive_; }
+    // The focused field in window pixels: where the IME puts its candidate window.
+    const Rect& textInputRect() const { return textInputRect_; }
+    // This frame's typing, for the focused field.
+    const TextEventQueue& textEvents() const { return textEvents_; }
+    Clipboard& clipboard() { return clipboard_ ? *clipboard_ : ownClipboard_; }
 
     // --- Backend side ---
     void beginFrame();  // ages touches (ended ones removed, began/moved become stationary)
@@ -53,17 +64,29 @@ public:
     void keyUp(Key k);
     void setPad(bool connected, Vec2 stick);
     void padDown(PadButton b);
-    void addText(std::string_view utf8) { text_.append(utf8); }
+    TextEventQueue& textEvents() { return textEvents_; }
+    // The system clipboard, which outlives this Input; nullptr: a clipboard of this Input's own.
+    void setClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
+
+    // --- UI side: a field took or gave up the keyboard ---
+    void setTextInput(bool active, Rect fieldRect = {});
 
 private:
     static size_t idx(Key k) { return static_cast<size_t>(k); }
+    // F11 is the window's own (fullscreen), not the game's: a field does not take it.
+    bool hidden(Key k) const { return k != Key::F11 && (textInputActive_ || typedKeys_[idx(k)]); }
     std::vector<Touch> touches_;
     std::array<bool, static_cast<size_t>(Key::Count)> held_{};
     std::array<bool, static_cast<size_t>(Key::Count)> pressed_{};
+    std::array<bool, static_cast<size_t>(Key::Count)> typedKeys_{};  // went down while a field had the keyboard
     std::array<bool, static_cast<size_t>(PadButton::Count)> padPressed_{};
     bool padConnected_ = false;
     Vec2 padStick_{};
-    std::string text_;
+    bool textInputActive_ = false;
+    Rect textInputRect_{};
+    TextEventQueue textEvents_;
+    Clipboard* clipboard_ = nullptr;
+    MemoryClipboard ownClipboard_;
 };
 
 }  // namespace engine

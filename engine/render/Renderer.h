@@ -64,6 +64,9 @@ public:
     virtual TextImage headingText(std::string_view utf8, int pixelSize, TextAlign align = TextAlign::Left) {
         return text(utf8, pixelSize, align);
     }
+    // The width in pixels of one line of text, as text() would draw it: where a text field's
+    // caret and selection fall. Renderers that can measure without rendering do.
+    virtual float textWidth(std::string_view utf8, int pixelSize) { return text(utf8, pixelSize).size.x; }
     virtual void endFrame() = 0;
 
     // Writes the last drawn frame as PNG. False (with a log line) on failure.

@@ -19,6 +19,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextInput.h"
 
 namespace engine {
 
@@ -109,6 +110,7 @@ struct SdlBackend::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
+    SdlTextInput textInput;
     SDL_GameController* pad = nullptr;
     SDL_JoystickID padId = -1;
     bool sdlStarted = false, ttfStarted = false, imgStarted = false, audioOpen = false;
@@ -226,6 +228,7 @@ void SdlBackend::State::handle(const SDL_Event& e, Input& input, BackendEvents& 
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: handleFinger(e.tfinger, input); break;
     case SDL_KEYDOWN:
+        SdlTextInput::feedKey(e.key, input);
         if (e.key.repeat) break;
         if (e.key.keysym.scancode == SDL_SCANCODE_F11) backend.toggleFullscreen();
         if (auto k = keyOf(e.key.keysym.scancode)) input.keyDown(*k);
@@ -233,7 +236,9 @@ void SdlBackend::State::handle(const SDL_Event& e, Input& input, BackendEvents& 
     case SDL_KEYUP:
         if (auto k = keyOf(e.key.keysym.scancode)) input.keyUp(*k);
         break;
-    case SDL_TEXTINPUT: input.addText(e.text.text); break;
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTEDITING_EXT: SdlTextInput::feedText(e, input); break;
     case SDL_CONTROLLERDEVICEADDED:
         if (!pad) openFirstPad();
         break;
@@ -287,6 +292,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
     // A finger is a finger and the mouse is the mouse: no synthesised copies of either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SdlTextInput::prepareHints();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError() +
                 " (a desktop session or Xvfb is needed; --headless runs without a window)";
@@ -350,6 +356,8 @@ SdlBackend::~SdlBackend() = default;
 
 BackendEvents SdlBackend::poll(Input& input) {
     BackendEvents ev;
+    input.setClipboard(&SdlTextInput::systemClipboard());
+    state_->textInput.sync(input, state_->window);
     SDL_Event e;
     while (SDL_PollEvent(&e)) state_->handle(e, input, ev, *this);
     if (state_->pad)

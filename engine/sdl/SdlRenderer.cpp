@@ -450,6 +450,14 @@ TextImage SdlRenderer::headingText(std::string_view utf8, int pixelSize, TextAli
     return cachedText(utf8, pixelSize, align, true);
 }
 
+float SdlRenderer::textWidth(std::string_view utf8, int pixelSize) {
+    TTF_Font* f = font(std::clamp(pixelSize, 4, 512), false);
+    int width = 0;
+    lineScratch_.assign(utf8);
+    if (!f || TTF_SizeUTF8(f, lineScratch_.c_str(), &width, nullptr) != 0) return 0;
+    return float(width);
+}
+
 TextImage SdlRenderer::cachedText(std::string_view utf8, int pixelSize, TextAlign align, bool bold) {
     pixelSize = std::clamp(pixelSize, 4, 512);
     keyScratch_.assign(utf8);

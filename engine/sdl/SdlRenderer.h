@@ -47,6 +47,7 @@ public:
                        int indexCount) override;
     TextImage text(std::string_view utf8, int pixelSize, TextAlign align) override;
     TextImage headingText(std::string_view utf8, int pixelSize, TextAlign align) override;
+    float textWidth(std::string_view utf8, int pixelSize) override;
     void endFrame() override;
     bool saveScreenshot(const std::string& path) override;
 

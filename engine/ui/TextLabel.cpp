@@ -1,6 +1,7 @@
 #include "engine/ui/TextLabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/UiBatch.h"
 
@@ -15,21 +16,36 @@ TextAlign horizontal(TextAnchor a) {
     }
 }
 
-int lineCount(std::string_view text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
-
-// An unrotated text at the canvas scale lands on whole pixels, so glyphs stay crisp.
-bool pixelAligned(const Affine2& m, float pixelsPerUnit) {
-    return m.b == 0 && m.c == 0 && std::abs(m.a - pixelsPerUnit) < 1e-4f && std::abs(m.d - pixelsPerUnit) < 1e-4f;
+int pixelSizeOf(int fontSize, float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
 }
 
-void drawQuad(UiBatch& batch, TextureHandle tex, Vec2 lo, Vec2 hi, Color c, const Affine2& m, bool snap) {
-    Vec2 a = m.apply(lo), b = m.apply({hi.x, lo.y}), d = m.apply(hi), e = m.apply({lo.x, hi.y});
-    if (snap) {
-        Vec2 shift{std::round(a.x) - a.x, std::round(a.y) - a.y};
-        for (Vec2* p : {&a, &b, &d, &e}) *p += shift;
-    }
-    const Vertex corners[4] = {{a, c, {0, 1}}, {b, c, {1, 1}}, {d, c, {1, 0}}, {e, c, {0, 0}}};
+// An unrotated text at the canvas scale lands on whole pixels, so glyphs stay crisp: the shift
+// that puts `corner` (in window pixels) on the pixel grid, or none.
+Vec2 snapShift(const Affine2& m, float pixelsPerUnit, Vec2 corner) {
+    const bool aligned = m.b == 0 && m.c == 0 && std::abs(m.a - pixelsPerUnit) < 1e-4f &&
+                         std::abs(m.d - pixelsPerUnit) < 1e-4f;
+    if (!aligned) return {};
+    const Vec2 p = m.apply(corner);
+    return {std::round(p.x) - p.x, std::round(p.y) - p.y};
+}
+
+// A quad over [lo, hi] in local units, its texture spanning u0..u1 across it.
+void drawQuad(UiBatch& batch, TextureHandle tex, Vec2 lo, Vec2 hi, Color c, const Affine2& m, Vec2 shift = {},
+              float u0 = 0, float u1 = 1) {
+    Vec2 a = m.apply(lo) + shift, b = m.apply({hi.x, lo.y}) + shift;
+    Vec2 d = m.apply(hi) + shift, e = m.apply({lo.x, hi.y}) + shift;
+    const Vertex corners[4] = {{a, c, {u0, 1}}, {b, c, {u1, 1}}, {d, c, {u1, 0}}, {e, c, {u0, 0}}};
     batch.quad(tex, corners);
+}
+
+// The same quad cut to the columns [left, right], its texture cut with it.
+void drawClipped(UiBatch& batch, TextureHandle tex, Vec2 lo, Vec2 hi, Color c, const Affine2& m, float left,
+                 float right, Vec2 shift = {}) {
+    const float x0 = std::max(lo.x, left), x1 = std::min(hi.x, right);
+    if (x1 <= x0) return;
+    const float width = hi.x - lo.x;
+    drawQuad(batch, tex, {x0, lo.y}, {x1, hi.y}, c, m, shift, (x0 - lo.x) / width, (x1 - lo.x) / width);
 }
 
 }  // namespace
@@ -47,26 +63,85 @@ TextLabel::TextLabel(SceneObject& owner) : Graphic(owner) {
 }
 
 void TextLabel::draw(UiBatch& batch, const GraphicDraw& how) const {
-    drawText(batch, text, fontSize, alignment, color * how.tint, how, caret);
+    if (edit.field) {
+        drawField(batch, how);
+        return;
+    }
+    drawText(batch, text, fontSize, alignment, color * how.tint, how);
 }
 
 void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor alignment, Color c,
-              const GraphicDraw& how, bool caret) {
-    if (c.a <= 0 || (text.empty() && !caret)) return;
+              const GraphicDraw& how) {
+    if (c.a <= 0 || text.empty()) return;
     const float ppu = how.pixelsPerUnit > 0 ? how.pixelsPerUnit : 1.0f;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppu)));
-    TextImage image{};
-    if (!text.empty()) image = batch.renderer().text(text, pixelSize, horizontal(alignment));
-    const float lineHeight = text.empty() ? fontSize * 1.2f : image.size.y / ppu / lineCount(text);
-    Vec2 size = image.size / ppu;
-    Vec2 at = alignIn(how.frame.rect, {size.x, text.empty() ? lineHeight : size.y}, alignment);
-    const Affine2& m = how.frame.toScreen;
+    const TextImage image = batch.renderer().text(text, pixelSizeOf(fontSize, ppu), horizontal(alignment));
     // A text the renderer could not make is left out rather than drawn as a solid block.
-    if (image.texture) drawQuad(batch, image.texture, at, at + size, c, m, pixelAligned(m, ppu));
-    if (!caret) return;
-    float width = std::max(1.0f / ppu, fontSize * 0.08f);
-    Vec2 lo{at.x + size.x + width * 0.5f, at.y + lineHeight * 0.1f};
-    drawQuad(batch, TextureHandle{}, lo, {lo.x + width, at.y + lineHeight * 0.9f}, c, m, false);
+    if (!image.texture) return;
+    const Vec2 size = image.size / ppu;
+    const Vec2 at = alignIn(how.frame.rect, size, alignment);
+    const Affine2& m = how.frame.toScreen;
+    drawQuad(batch, image.texture, at, at + size, c, m, snapShift(m, ppu, at));
+}
+
+// Drawn back to front: the selection, the text, the composition's underline, the caret.
+void TextLabel::drawField(UiBatch& batch, const GraphicDraw& how) const {
+    const Color c = color * how.tint;
+    const size_t caret = std::min(edit.caret, text.size());
+    const bool composing = edit.editing && !edit.composition.empty();
+    std::string_view shown = text;
+    if (composing) {
+        shown_.assign(text, 0, caret);
+        shown_ += edit.composition;
+        shown_.append(text, caret);
+        shown = shown_;
+    }
+    if (c.a <= 0 || (shown.empty() && !edit.editing)) return;
+
+    Renderer& renderer = batch.renderer();
+    const float ppu = how.pixelsPerUnit > 0 ? how.pixelsPerUnit : 1.0f;
+    const int pixelSize = pixelSizeOf(fontSize, ppu);
+    TextImage image{};
+    if (!shown.empty()) image = renderer.text(shown, pixelSize, TextAlign::Left);
+    const Vec2 size = image.size / ppu;
+    const float lineHeight = shown.empty() ? fontSize * 1.2f : size.y;
+    auto xOf = [&](size_t bytes) {
+        if (bytes == 0) return 0.0f;
+        if (bytes >= shown.size()) return size.x;
+        return renderer.textWidth(shown.substr(0, bytes), pixelSize) / ppu;
+    };
+
+    const Rect& area = how.frame.rect;
+    const float caretWidth = std::max(1.0f / ppu, fontSize * 0.08f);
+    const size_t caretAt = composing ? caret + std::min(edit.compositionCaret, edit.composition.size()) : caret;
+    const float caretX = edit.editing ? xOf(caretAt) : 0;
+    Vec2 at = alignIn(area, {size.x, lineHeight}, alignment);
+    if (size.x + caretWidth <= area.w) {
+        scroll_ = 0;
+    } else {
+        scroll_ = std::max(std::min(scroll_, caretX), caretX + caretWidth - area.w);
+        scroll_ = std::max(0.0f, std::min(scroll_, size.x + caretWidth - area.w));
+        at.x = area.x - scroll_;
+    }
+    const float left = area.x, right = area.x + area.w;
+    const Affine2& m = how.frame.toScreen;
+
+    const size_t selectionStart = std::min(edit.selectionStart, edit.selectionEnd);
+    const size_t selectionEnd = std::min(std::max(edit.selectionStart, edit.selectionEnd), text.size());
+    if (edit.editing && !composing && selectionStart < selectionEnd) {
+        const Vec2 lo{at.x + xOf(selectionStart), at.y}, hi{at.x + xOf(selectionEnd), at.y + lineHeight};
+        drawClipped(batch, TextureHandle{}, lo, hi, edit.selectionColor * how.tint, m, left, right);
+    }
+    if (image.texture) drawClipped(batch, image.texture, at, at + size, c, m, left, right, snapShift(m, ppu, at));
+    if (composing) {
+        const float thickness = std::max(1.0f / ppu, fontSize * 0.05f);
+        const Vec2 lo{at.x + xOf(caret), at.y + lineHeight * 0.08f};
+        const Vec2 hi{at.x + xOf(caret + edit.composition.size()), lo.y + thickness};
+        drawClipped(batch, TextureHandle{}, lo, hi, c, m, left, right);
+    }
+    if (edit.editing && edit.caretShown) {
+        const Vec2 lo{at.x + caretX, at.y + lineHeight * 0.1f};
+        drawClipped(batch, TextureHandle{}, lo, {lo.x + caretWidth, at.y + lineHeight * 0.9f}, c, m, left, right);
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 // A UI text: UTF-8 with '\n' line breaks, a pixel size in canvas units, a colour and a
 // placement in its rectangle. Text is rendered by the renderer at the canvas scale and cached by
 // content, so setting the same text every frame costs nothing.
+//
+// The label of an input field shows one line kept inside its rectangle: while the field is
+// edited, with a caret, the selection highlighted behind the text and the IME's composition
+// underlined at the caret; text wider than the rectangle scrolls sideways to keep the caret in view.
 #pragma once
 
 #include <string>
@@ -16,6 +20,19 @@ enum class TextAnchor : uint8_t {
     LowerLeft, LowerCenter, LowerRight,
 };
 
+// What an input field shows on its label besides the text. Offsets are bytes into the label's
+// text, on code point boundaries.
+struct TextEditView {
+    bool field = false;    // the label belongs to an input field: one line, clipped to its rectangle
+    bool editing = false;  // the field is focused: the marks below are shown
+    bool caretShown = false;  // the blink phase
+    size_t caret = 0;
+    size_t selectionStart = 0, selectionEnd = 0;  // nothing selected when equal
+    std::string composition;      // the IME's text, not yet committed, shown at the caret
+    size_t compositionCaret = 0;  // bytes into composition: where the caret is drawn while composing
+    Color selectionColor{0.55f, 0.75f, 1.0f, 0.6f};
+};
+
 class TextLabel final : public Graphic {
 public:
     explicit TextLabel(SceneObject& owner);
@@ -23,9 +40,16 @@ public:
     std::string text;
     int fontSize = 32;  // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool caret = false;  // a text cursor after the text (an input field being edited)
+    TextEditView edit;
 
     void draw(UiBatch& batch, const GraphicDraw& how) const override;
+
+private:
+    void drawField(UiBatch& batch, const GraphicDraw& how) const;
+    // How far the text is moved left to keep the caret in view, in canvas units. Kept from frame
+    // to frame so the text does not jump; only drawing knows how wide the text is.
+    mutable float scroll_ = 0;
+    mutable std::string shown_;  // the text with the composition put in
 };
 
 // Where a block of `size` sits in `area` for an alignment (lower-left corner).
@@ -33,6 +57,6 @@ Vec2 alignIn(const Rect& area, Vec2 size, TextAnchor alignment);
 
 // Draws a text block in how.frame's rectangle, rendered at fontSize x pixelsPerUnit pixels.
 void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor alignment, Color color,
-              const GraphicDraw& how, bool caret = false);
+              const GraphicDraw& how);
 
 }  // namespace engine

@@ -263,31 +263,46 @@ bool UiWorld::processInput(Input& input) {
 
 InputField* UiWorld::focusedField() const { return focused_.get(); }
 
+// A listener of the field that lost focus may focus another; that one then keeps it.
 void UiWorld::focus(InputField* field) {
     InputField* old = focused_.get();
     if (old == field) return;
-    focused_ = field;
-    if (old) {
-        old->focused_ = false;
-        old->refreshLabels(false);
-        old->onEndEdit.invoke();
-    }
-    if (field && focused_.get() == field) {
-        field->focused_ = true;
+    focused_ = {};
+    if (old) old->focusLost();
+    if (field && !focused_.get()) {
+        focused_ = field;
         caretClock_ = 0;
-        field->refreshLabels(true);
+        field->focusGained();
     }
+    giveKeyboard(scene_.input());
 }
 
-void UiWorld::editFocused(const Input& input) {
+// Input hides the game's keys while a field has the keyboard; the window's IME places its
+// candidate window at the field.
+void UiWorld::giveKeyboard(Input& input) const {
+    const InputField* field = focused_.get();
+    const RectTransform* rect = field ? RectTransform::of(field->sceneObject()) : nullptr;
+    input.setTextInput(field != nullptr, rect ? rect->screenRect() : Rect{});
+}
+
+void UiWorld::editFocused(Input& input) {
     InputField* field = focused_.get();
-    if (!field) return;
-    if (!field->activeInHierarchy() || !field->isInteractable()) {
+    if (field && (!field->activeInHierarchy() || !field->isInteractable())) {
         focus(nullptr);
         return;
     }
-    field->applyTyping(input);
-    if (focused_.get() == field) field->refreshLabels(std::fmod(caretClock_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds);
+    if (!field) {
+        if (input.textInputActive()) giveKeyboard(input);  // the field was destroyed
+        return;
+    }
+    const TextEventQueue& events = input.textEvents();
+    for (size_t i = 0; i < events.size() && focused_.get() == field; ++i) {
+        field->handle(events[i], input);
+        caretClock_ = 0;  // the caret shows steadily while the player types
+    }
+    if (focused_.get() != field) return;
+    field->refreshLabels(std::fmod(caretClock_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds);
+    giveKeyboard(input);  // the field may move (a window opening)
 }
 
 Button* UiWorld::findButton(std::string_view handlerName) const {

@@ -4,7 +4,8 @@
 // finger going down is raycast against the active raycast targets, top-most first in draw
 // order, and the first PointerHandler on the hit object or its ancestors receives down; that
 // handler then receives drags and, when the finger lifts, up, then click when the finger lifted
-// over that same handler. The focused input field takes the typed text.
+// over that same handler. A finger going down anywhere but on the focused input field ends its
+// edit; then the focused field takes this frame's typing, in order.
 //
 // Drawing: world-space canvases first, then screen-space ones by sort order; inside a canvas,
 // parents before children and siblings in order, each element's colour multiplied by the alpha
@@ -126,7 +127,8 @@ private:
     void dropLostPresses(const Input& input);
     Press* press(int fingerId);
     Component* handlerAt(Vec2 pixels);
-    void editFocused(const Input& input);
+    void editFocused(Input& input);
+    void giveKeyboard(Input& input) const;
     void drawCached(Renderer& renderer, const CacheSpan& span);
     bool paint(Renderer& renderer, CachedGroup& group);
 

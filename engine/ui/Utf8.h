@@ -1,5 +1,5 @@
 // UTF-8 text measured and edited by code point (a Korean syllable is one code point, three bytes),
-// for the input field's character limit and backspace.
+// for the input field's caret, character limit, deletion and the text it accepts.
 #pragma once
 
 #include <cstddef>
@@ -28,10 +28,23 @@ inline std::string_view prefix(std::string_view text, size_t codePoints) {
     return text.substr(0, i);
 }
 
-// Removes the last code point, with all its bytes.
-inline void popBack(std::string& text) {
-    while (!text.empty() && isContinuation(static_cast<unsigned char>(text.back()))) text.pop_back();
-    if (!text.empty()) text.pop_back();
+// The byte offset of the code point before / after the one starting at `at` (a code point
+// boundary); 0 and text.size() at the ends.
+inline size_t previous(std::string_view text, size_t at) {
+    while (at > 0 && isContinuation(static_cast<unsigned char>(text[--at]))) {
+    }
+    return at;
 }
+inline size_t next(std::string_view text, size_t at) {
+    if (at >= text.size()) return text.size();
+    while (++at < text.size() && isContinuation(static_cast<unsigned char>(text[at]))) {
+    }
+    return at;
+}
+
+// Appends the characters of `text` that belong on one line of typed text: control characters
+// (line breaks, tabs, C1 controls), the line and paragraph separators and malformed bytes are
+// dropped. Returns the number of code points appended.
+size_t appendPrintable(std::string& out, std::string_view text);
 
 }  // namespace engine::utf8

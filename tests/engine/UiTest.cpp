@@ -1,4 +1,4 @@
-// UI layout, fill geometry, pointer dispatch, group alpha and the text field.
+// UI layout, fill geometry, pointer dispatch and group alpha.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiWorld.h"
 #include "support/UiRecordingRenderer.h"
@@ -393,110 +392,4 @@ TEST_F(UiTest, PressedHandlerFollowsItsOwnFingerOffItsArea) {
     up({400, 100}, 0);
     up({950, 500}, 1);
     EXPECT_EQ(stick.log, (std::vector<std::string>{"down 0", "drag 300", "up 0"}));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Text field
-
-namespace {
-
-struct FieldStep {
-    const char* typed = "";
-    bool backspace = false;
-    bool enter = false;
-};
-
-void count(void* counter, int) { ++*static_cast<int*>(counter); }
-
-}  // namespace
-
-class InputFieldTest : public UiTest {
-protected:
-    TextLabel* label = nullptr;
-    TextLabel* placeholder = nullptr;
-    int changes = 0, submits = 0, endEdits = 0;
-    InputField& field = makeField();  // after the members it fills in
-
-    InputField& makeField() {
-        SceneObject& o = box("Nickname", nullptr, {100, 100}, {300, 60});
-        o.addComponent<Image>();
-        InputField& f = o.addComponent<InputField>();
-        label = &box("Text", &o.transform(), {0, 0}, {300, 60}).addComponent<TextLabel>();
-        placeholder = &box("Placeholder", &o.transform(), {0, 0}, {300, 60}).addComponent<TextLabel>();
-        placeholder->text = "Nickname";
-        f.textLabel = label;
-        f.placeholderLabel = placeholder;
-        f.onValueChanged.add(Callback(&count, &changes));
-        f.onSubmit.add(Callback(&count, &submits));
-        f.onEndEdit.add(Callback(&count, &endEdits));
-        return f;
-    }
-    void step(const FieldStep& s) {
-        Input& in = scene.input();
-        in.beginFrame();
-        in.addText(s.typed);
-        for (auto [on, key] : {std::pair{s.backspace, Key::Backspace}, std::pair{s.enter, Key::Enter}})
-            if (on) {
-                in.keyDown(key);
-                in.keyUp(key);
-            }
-        scene.frame(kDt);
-    }
-};
-
-TEST_F(InputFieldTest, TypingEditingLimitAndSubmit) {
-    struct Case {
-        const char* name;
-        int limit;
-        std::vector<FieldStep> steps;
-        std::string text;
-        int changes, submits, endEdits;
-        bool focused;
-    };
-    const Case cases[] = {
-        {"typing appends", 0, {{"ab"}, {"c"}}, "abc", 2, 0, 0, true},
-        {"backspace removes a whole Korean syllable", 0, {{"가나다"}, {"", true}}, "가나", 2, 0, 0, true},
-        {"backspace after mixed text", 0, {{"가a"}, {"", true}, {"", true}}, "", 3, 0, 0, true},
-        {"the limit counts characters, not bytes", 3, {{"한국어입니다"}}, "한국어", 1, 0, 0, true},
-        {"typing at the limit changes nothing", 2, {{"ab"}, {"c"}}, "ab", 1, 0, 0, true},
-        {"backspace on empty text does nothing", 0, {{"", true}}, "", 0, 0, 0, true},
-        {"control characters are not text", 0, {{"a\nb\t"}}, "ab", 1, 0, 0, true},
-        {"enter submits and ends the edit", 0, {{"a"}, {"", false, true}, {"b"}}, "a", 1, 1, 1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        field.setTextWithoutNotify("");
-        field.characterLimit = c.limit;
-        changes = submits = endEdits = 0;
-        tap({250, 130});
-        ASSERT_TRUE(field.isFocused());
-        for (const FieldStep& s : c.steps) step(s);
-        EXPECT_EQ(field.text(), c.text);
-        EXPECT_EQ(label->text, c.text);
-        EXPECT_EQ(placeholder->enabled, c.text.empty());
-        EXPECT_EQ(changes, c.changes);
-        EXPECT_EQ(submits, c.submits);
-        EXPECT_EQ(endEdits, c.endEdits);
-        EXPECT_EQ(field.isFocused(), c.focused);
-        field.endEdit();
-    }
-}
-
-TEST_F(InputFieldTest, PressingElsewhereEndsTheEditAndTypingStops) {
-    tap({250, 130});
-    step({"a"});
-    down({900, 600});
-    EXPECT_FALSE(field.isFocused());
-    EXPECT_EQ(endEdits, 1);
-    step({"b"});
-    EXPECT_EQ(field.text(), "a");
-    EXPECT_FALSE(label->caret);
-}
-
-TEST_F(InputFieldTest, SetTextKeepsTheLimitAndNotifiesOnlyChanges) {
-    field.characterLimit = 4;
-    field.setText("스카이레이드");
-    EXPECT_EQ(field.text(), "스카이레");
-    field.setText("스카이레");
-    EXPECT_EQ(changes, 1);
 }

@@ -68,6 +68,8 @@ public:
         texts.push_back({std::string(utf8), pixelSize, tex});
         return {tex, {utf8.size() * pixelSize * 0.5f, pixelSize * 1.25f}};
     }
+    // Measured the same way, without a request.
+    float textWidth(std::string_view utf8, int pixelSize) override { return utf8.size() * pixelSize * 0.5f; }
     void endFrame() override {}
     bool saveScreenshot(const std::string&) override { return false; }
 

@@ -1,0 +1,51 @@
+#include "engine/ui/Utf8.h"
+
+namespace engine::utf8 {
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Decodes the code point starting at text[i] and moves i past it. Overlong forms, surrogates,
+// values past U+10FFFF and cut-off sequences are malformed: kInvalid, with i past the bad byte.
+char32_t decode(std::string_view text, size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80) return lead;
+    int extra = 0;
+    char32_t cp = 0, least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1, cp = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, cp = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, cp = lead & 0x07, least = 0x10000;
+    } else {
+        return kInvalid;
+    }
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || !isContinuation(static_cast<unsigned char>(text[i]))) return kInvalid;
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kInvalid;
+    return cp;
+}
+
+bool printable(char32_t cp) {
+    if (cp == kInvalid) return false;
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return false;
+    return cp != 0x2028 && cp != 0x2029;
+}
+
+}  // namespace
+
+size_t appendPrintable(std::string& out, std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        if (!printable(decode(text, i))) continue;
+        out.append(text.substr(start, i - start));
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace engine::utf8
