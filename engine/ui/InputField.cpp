@@ -119,7 +119,8 @@ void InputField::handle(const TextEvent& event, Input& input) {
         compositionCursor_ = utf8::prefix(composition_, event.cursor).size();
         break;
     case TextEvent::Kind::Key:
-        if (!composition_.empty()) return;
+        // Enter and Esc end the edit, which settles the composition; other keys are the IME's.
+        if (!composition_.empty() && event.key != EditKey::Submit && event.key != EditKey::Cancel) return;
         pressed(event.key, event.extend, input);
         return;
     }

@@ -8,7 +8,8 @@
 //   Enter, or a press anywhere else, ends the edit (onEndEdit); Esc cancels it: the text from
 //   before the edit comes back and onEndEdit is not raised.
 // The character limit counts code points. While the IME shows a composition the editing keys
-// are the IME's own and the field leaves them alone.
+// are the IME's own and the field leaves them alone; an edit that ends meanwhile keeps what was
+// composed, unless it was cancelled.
 // The text and the placeholder are shown by two labels, usually children of the field; the text
 // label draws the caret, the selection and the composition (TextEditView).
 #pragma once

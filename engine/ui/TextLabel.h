@@ -30,7 +30,7 @@ struct TextEditView {
     size_t selectionStart = 0, selectionEnd = 0;  // nothing selected when equal
     std::string composition;      // the IME's text, not yet committed, shown at the caret
     size_t compositionCaret = 0;  // bytes into composition: where the caret is drawn while composing
-    Color selectionColor{0.55f, 0.75f, 1.0f, 0.6f};
+    Color selectionColor;         // the field's
 };
 
 class TextLabel final : public Graphic {

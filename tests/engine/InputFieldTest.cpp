@@ -259,23 +259,35 @@ TEST_F(InputFieldTest, EachWayOfEndingTheEdit) {
     }
 }
 
-TEST_F(InputFieldTest, WhatTheImeComposesIsKeptByAPressElsewhereAndDroppedByEsc) {
+TEST_F(InputFieldTest, AnEditEndedWhileTheImeComposesKeepsTheCompositionUnlessCancelled) {
     struct Case {
-        bool escape;
+        const char* name;
+        std::vector<TextEvent> events;  // after the composition began
+        bool pressElsewhere;
         const char* text;
+        int endEdits;
     };
-    for (const Case& c : {Case{false, "ab한"}, Case{true, "ab"}}) {
-        SCOPED_TRACE(c.escape ? "Esc" : "press elsewhere");
+    const Case cases[] = {
+        {"a press elsewhere", {}, true, "ab한", 1},
+        {"Enter", {key(EditKey::Submit)}, false, "ab한", 1},
+        {"Enter, then the IME's late commit", {key(EditKey::Submit), typed("한")}, false, "ab한", 1},
+        {"Esc", {key(EditKey::Cancel)}, false, "ab", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         field.setTextWithoutNotify("ab");
         press(kOnField);
         frame({composing("한", 1)});
         EXPECT_EQ(field.text(), "ab");
         EXPECT_FALSE(placeholder->enabled);
-        if (c.escape)
-            field.cancelEdit();
-        else
+        resetCounts();
+        if (c.pressElsewhere)
             press(kElsewhere);
+        else
+            frame(c.events);
+        EXPECT_FALSE(field.isFocused());
         EXPECT_EQ(field.text(), c.text);
+        EXPECT_EQ(endEdits, c.endEdits);
         EXPECT_TRUE(field.composition().empty());
     }
 }

@@ -1,13 +1,25 @@
 // SDL's keyboard events as a focused text field takes them: editing keys and shortcuts (with key
 // repeat), typed text and the IME's compositions, and nothing while no field has the keyboard.
-// The events are built by hand; no display is needed.
+// The events are built by hand; no display is needed. The last test runs a real window (under
+// Xvfb with the window tests; skipped elsewhere): SDL's text input is on only while a field has
+// focus, and what SDL delivers reaches the field, the clipboard included.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/app/App.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlTextInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/TextLabel.h"
 
 using namespace engine;
 
@@ -104,4 +116,66 @@ TEST(SdlTextInputTest, TypedTextAndCompositionsKeepTheirOrder) {
     EXPECT_EQ(events[1].cursor, 3u);
     EXPECT_EQ(events[2].kind, TextEvent::Kind::Text);
     EXPECT_EQ(events[2].text, "한");
+}
+
+TEST(SdlTextInputTest, TheWindowTypesIntoTheFocusedFieldOnly) {
+    if (!std::getenv("SKYRAID_WINDOW_TESTS") || !std::getenv("DISPLAY")) GTEST_SKIP() << "a window test";
+    SdlOptions options;
+    options.width = 320;
+    options.height = 240;
+    options.audio = false;
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::create(options, error);
+    ASSERT_TRUE(backend) << error;
+
+    Scene scene;
+    SceneObject& root = scene.createObject("Canvas");
+    root.addComponent<Canvas>();
+    SceneObject& box = scene.createObject("Field", &root.transform());
+    box.addComponent<RectTransform>().sizeDelta = {200, 40};
+    box.addComponent<Image>();
+    InputField& field = box.addComponent<InputField>();
+    SceneObject& text = scene.createObject("Text", &box.transform());
+    text.addComponent<RectTransform>().stretchToParent();
+    field.textLabel = &text.addComponent<TextLabel>();
+    int endEdits = 0;
+    field.onEndEdit.add(Callback([](void* n, int) { ++*static_cast<int*>(n); }, &endEdits));
+    App app(scene, *backend);
+    auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
+    SDL_Event typing{};
+    typing.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typing.text.text, "a", sizeof typing.text.text);
+
+    app.step();
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no IME for the game's keys";
+    push(typing);
+    app.step();
+    EXPECT_EQ(field.text(), "");
+
+    field.focus();
+    app.step();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_strlcpy(typing.text.text, "한a", sizeof typing.text.text);
+    push(typing);
+    ASSERT_EQ(SDL_SetClipboardText("x\ny"), 0) << SDL_GetError();
+    SDL_Event paste{};
+    paste.type = SDL_KEYDOWN;
+    paste.key.state = SDL_PRESSED;
+    paste.key.keysym.sym = SDLK_v;
+    paste.key.keysym.scancode = SDL_SCANCODE_V;
+    paste.key.keysym.mod = KMOD_LCTRL;
+    push(paste);
+    app.step();
+    EXPECT_EQ(field.text(), "한axy");
+
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.state = SDL_PRESSED;
+    enter.key.keysym.sym = SDLK_RETURN;
+    enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    push(enter);
+    app.step();
+    EXPECT_EQ(endEdits, 1);
+    app.step();
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
