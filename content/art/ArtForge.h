@@ -107,6 +107,9 @@ void FillCachedSpriteTables(const SpriteBook& tBook, CachedManager& tCached);
 std::string FlightSpriteName(bool tIsUser, int tType, int tGrade);
 std::string SkillSpriteName(int tType, bool tIsReady);
 std::string FrameSpriteName(std::string_view tPrefix, int tFrame);
+// A button's pressed picture: "ui/button/start" -> "ui/button/start_pressed". It has the normal
+// picture's size, pivot and slice border, so swapping the two never moves the button.
+std::string PressedSpriteName(std::string_view tName);
 
 // Frame counts of the animations above.
 namespace ArtFrames {

@@ -15,7 +15,6 @@ using engine::VectorCanvas;
 
 // The last frame stops short of 1 so a fading effect still shows its last traces there.
 float Progress(int frame, int count) { return float(frame) / float(count); }
-Vec2 Polar(float degrees, float r) { return {std::cos(degrees * engine::kDegToRad) * r, std::sin(degrees * engine::kDegToRad) * r}; }
 float Smooth(float t) { return t * t * (3 - 2 * t); }
 float FadeOut(float t, float from) { return t <= from ? 1.0f : std::max(0.0f, 1 - (t - from) / (1 - from)); }
 
@@ -322,6 +321,8 @@ void DrawMotionEffects(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kDash; ++i) tSheet.add(FrameSpriteName("fx/dash", i), DrawDash(Progress(i, ArtFrames::kDash), i), 40);
     for (int i = 0; i < ArtFrames::kBomb; ++i) tSheet.add(FrameSpriteName("fx/bomb", i), DrawBomb(Progress(i, ArtFrames::kBomb)), 32);
 }
+
+void DrawUnlockEffect(Sheet&) {}
 
 void DrawUiEffects(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kUpgrade; ++i)
