@@ -40,6 +40,10 @@ void PaintFighterSilhouette(engine::VectorCanvas& c, int tType, const Paint& tPa
 // A plane seen from above, nose up, about 80 x 80 units at scale 1, for pictograms.
 Poly IconPlane(Vec2 tAt, float tScale);
 
+// The padlock of the menu's lock and unlock pictures, about 80 x 90 units round the origin:
+// open 0 is shut, 1 has its shackle up and swung aside.
+void PaintPadlock(engine::VectorCanvas& c, float tOpen);
+
 // A gold coin turned `turn` degrees about its upright axis (0: face on), shared by the coin,
 // its icon and the coin-gain burst.
 void PaintCoin(engine::VectorCanvas& c, Vec2 tCenter, float tRadius, float tTurn);

@@ -86,24 +86,11 @@ engine::RgbaImage DrawLockVeil() {
     return c.image();
 }
 
-// The big padlock over a locked fighter: a steel shackle on a gold body. 160.
+// The big padlock over a locked fighter. 160.
 engine::RgbaImage DrawLock() {
     VectorCanvas c = MakeCanvas(160, 160, 100);
     SoftDot(c, {0, -4}, 50, Color(0.02f, 0.04f, 0.08f, 0.55f));
-    engine::Path shackle = engine::Path().moveTo({-21, -6}).lineTo({-21, 16}).cubicTo({-21, 44}, {21, 44}, {21, 16}).lineTo({21, -6});
-    c.pushTransform(engine::Affine2::trs({2.5f, -3}, 0, {1, 1}));
-    c.stroke(shackle, 17, Color(0, 0, 0, 0.3f));
-    c.popTransform();
-    c.stroke(shackle, 17, kInk);
-    c.stroke(shackle, 10, Paint::linear({-26, 0}, {26, 0}, {{0, Hex(0xf4f7f9)}, {0.45f, Hex(0xaab4bc)}, {1, Hex(0x5a646c)}}));
-    c.stroke(engine::Path().moveTo({-23, 4}).lineTo({-23, 16}).cubicTo({-23, 30}, {-14, 36}, {-6, 37.5f}), 2.5f, Color(1, 1, 1, 0.6f));
-    const Poly body = RoundedRect({-34, -40, 68, 50}, 10);
-    Inked(c, body, Paint::linear({0, 10}, {0, -40}, {{0, Hex(0xffe07a)}, {0.5f, Hex(0xf2b632)}, {1, Hex(0xa8650c)}}), 6);
-    Fill(c, RoundedRect({-28, -34, 56, 38}, 7), Paint::linear({0, 4}, {0, -34}, {{0, Hex(0xf6c445)}, {1, Hex(0xc8861a)}}));
-    for (float y : {-4.0f, -26.0f}) Fill(c, Rect({-28, y, 56, 2}), Hex(0x93600c, 0.45f));
-    c.fillCircle({0, -12}, 7.5f, kInk);
-    Fill(c, {{-3.5f, -14}, {3.5f, -14}, {5, -28}, {-5, -28}}, kInk);
-    c.fillEllipse({-18, 2}, {9, 4}, 0, Color(1, 1, 1, 0.55f));
+    PaintPadlock(c, 0);
     Glint(c, {26, 6}, 9);
     return c.image();
 }
@@ -360,6 +347,26 @@ engine::RgbaImage DrawRoundIconButton(Color face, Glyph glyph, bool pressed) {
 }
 
 }  // namespace
+
+void PaintPadlock(VectorCanvas& c, float tOpen) {
+    // Opening, the shackle rises out of the body and swings round its right leg.
+    c.pushTransform(engine::Affine2::trs({21, -6 + 16 * tOpen}, -28 * tOpen, {1, 1}));
+    engine::Path shackle = engine::Path().moveTo({-42, 0}).lineTo({-42, 22}).cubicTo({-42, 50}, {0, 50}, {0, 22}).lineTo({0, 0});
+    c.pushTransform(engine::Affine2::trs({2.5f, -3}, 0, {1, 1}));
+    c.stroke(shackle, 17, Color(0, 0, 0, 0.3f));
+    c.popTransform();
+    c.stroke(shackle, 17, kInk);
+    c.stroke(shackle, 10, Paint::linear({-47, 0}, {5, 0}, {{0, Hex(0xf4f7f9)}, {0.45f, Hex(0xaab4bc)}, {1, Hex(0x5a646c)}}));
+    c.stroke(engine::Path().moveTo({-44, 10}).lineTo({-44, 22}).cubicTo({-44, 36}, {-35, 42}, {-27, 43.5f}), 2.5f, Color(1, 1, 1, 0.6f));
+    c.popTransform();
+    const Poly body = RoundedRect({-34, -40, 68, 50}, 10);
+    Inked(c, body, Paint::linear({0, 10}, {0, -40}, {{0, Hex(0xffe07a)}, {0.5f, Hex(0xf2b632)}, {1, Hex(0xa8650c)}}), 6);
+    Fill(c, RoundedRect({-28, -34, 56, 38}, 7), Paint::linear({0, 4}, {0, -34}, {{0, Hex(0xf6c445)}, {1, Hex(0xc8861a)}}));
+    for (float y : {-4.0f, -26.0f}) Fill(c, Rect({-28, y, 56, 2}), Hex(0x93600c, 0.45f));
+    c.fillCircle({0, -12}, 7.5f, kInk);
+    Fill(c, {{-3.5f, -14}, {3.5f, -14}, {5, -28}, {-5, -28}}, kInk);
+    c.fillEllipse({-18, 2}, {9, 4}, 0, Color(1, 1, 1, 0.55f));
+}
 
 void DrawMenu(Sheet& tSheet) {
     tSheet.add("ui/menu/stage", DrawStage(), 100);
