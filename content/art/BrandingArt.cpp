@@ -123,12 +123,9 @@ engine::RgbaImage DrawTitle() {
     const engine::Path skyPath = LetterPath("SKY", {-all * 0.5f + sky * 0.5f, y}, style);
     const engine::Path raidPath = LetterPath("RAID", {all * 0.5f - raid * 0.5f, y}, style);
     const LetterLook skyLook{.face = LetterGloss(y, 94, Hex(0xc8f4ff), Hex(0x2a9ae8)), .outline = kInk, .outlineWidth = 7,
-                             .depth = kNavy, .depthOffset = {6, -13}, .depthSteps = 5, .shine = Color(1, 1, 1, 0.55f)};
+                             .depth = kNavy, .depthOffset = {6, -13}, .depthSteps = 3, .shine = Color(1, 1, 1, 0.55f)};
     LetterLook raidLook = skyLook;
     raidLook.face = LetterGloss(y, 94, Hex(0xfff27a), Hex(0xf08a1a));
-    // One wide dark rim round the whole word first, so it reads as one shape.
-    c.stroke(skyPath, style.weight * style.capHeight + 26, Color(0, 0, 0, 0.25f));
-    c.stroke(raidPath, style.weight * style.capHeight + 26, Color(0, 0, 0, 0.25f));
     PaintLetterBack(c, skyPath, style, skyLook);
     PaintLetterBack(c, raidPath, style, raidLook);
     PaintLetterFace(c, skyPath, style, skyLook);

@@ -17,7 +17,7 @@ struct Glyph {
 
 // Points along an elliptical arc from a0 to a1 degrees (either way round), ends included.
 Poly Arc(Vec2 c, Vec2 r, float a0, float a1) {
-    const int steps = std::max(4, int(std::abs(a1 - a0) / 10));
+    const int steps = std::max(4, int(std::abs(a1 - a0) / 15));
     Poly p;
     for (int i = 0; i <= steps; ++i) {
         const float a = engine::lerp(a0, a1, float(i) / float(steps)) * engine::kDegToRad;
