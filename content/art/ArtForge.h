@@ -47,7 +47,7 @@
 //   PressedSpriteName, the same size, with the face sunk 3 or 4 pixels):
 //   fx/upgrade/<frame>           8 frames: the grade-up burst                                      256
 //   fx/coin_get/<frame>          8 frames: coins gained, a fountain that loops                     192
-//   fx/unlock/<frame>            8 frames: a fighter unlocked, the padlock springs open             224
+//   fx/unlock/<frame>            8 frames: a fighter unlocked, the padlock springs open             192
 //   badge/<grade>                the grade badges: bronze, silver, gold, platinum                  96
 //   icon/crown, icon/skull       rank marks: the leader, the player's destroyer                     64
 //   skill/<type>/ready|wait      the skill button's icon, ready and recharging                      160

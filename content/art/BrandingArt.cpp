@@ -76,9 +76,10 @@ engine::RgbaImage DrawStudioLogo() {
     c.fillCircle(badge, 82, kInk);
     SunsetDisc(c, badge, 80);
     c.fillEllipse(badge + Vec2{-30, 44}, {30, 12}, 28, Color(1, 1, 1, 0.22f));
-    Gull(c, badge + Vec2{0, 18}, 1.15f);
-    Spark(c, badge + Vec2{78, 62}, 16, Hex(0xfff6c8));
-    Spark(c, badge + Vec2{-70, -44}, 9, Hex(0xfff6c8));
+    // The gull's wings reach out over the rim.
+    Gull(c, badge + Vec2{0, 14}, 1.5f);
+    Spark(c, badge + Vec2{84, 70}, 18, Hex(0xffd24a));
+    Spark(c, badge + Vec2{-64, -50}, 10, Hex(0xfff6c8));
 
     const LetterStyle name{.capHeight = 50, .weight = 0.3f, .slant = 0.08f, .tracking = 0.08f};
     DrawLetters(c, "GULLSPARK", {0, -66}, name,
@@ -153,18 +154,21 @@ engine::RgbaImage DrawAppIcon() {
     // Vapour trails from the wingtips.
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 tip = Vec2{8, 8} + engine::rotate({side * 66, -6}, -35);
-        const Vec2 back = tip + engine::rotate({0, -120}, -35);
-        Fill(c, ClipConvex(Poly{tip + engine::rotate({-3, 0}, -35), tip + engine::rotate({3, 0}, -35), back + engine::rotate({9, 0}, -35),
-                                back + engine::rotate({-9, 0}, -35)},
+        const Vec2 back = tip + engine::rotate({0, -90}, -35);
+        Fill(c, ClipConvex(Poly{tip + engine::rotate({-1.5f, 0}, -35), tip + engine::rotate({1.5f, 0}, -35), back + engine::rotate({4, 0}, -35),
+                                back + engine::rotate({-4, 0}, -35)},
                            tile),
-             Paint::linear(tip, back, {{0, Color(1, 1, 1, 0.75f)}, {1, Color(1, 1, 1, 0)}}));
+             Paint::linear(tip, back, {{0, Color(1, 1, 1, 0.8f)}, {1, Color(1, 1, 1, 0)}}));
     }
     c.pushTransform(engine::Affine2::trs({8, 8}, -35, {1.75f, 1.75f}));
     PaintFighterPicture(c, 0, true, 2);
     c.popTransform();
-    // A cloud across one corner and the tile's glassy rim.
-    for (Vec2 puff : {Vec2{-96, -92}, Vec2{-66, -104}, Vec2{-112, -60}, Vec2{-80, -70}})
-        Fill(c, ClipConvex(Ellipse(puff, {26, 26}, 0, 40), tile), Color(1, 1, 1, 0.85f));
+    // A cloud across one corner, lit from above, and the tile's glassy rim.
+    const Vec2 puffs[] = {{-104, -104}, {-70, -110}, {-116, -68}, {-86, -80}, {-40, -120}};
+    const float sizes[] = {30, 26, 24, 22, 20};
+    for (int i = 0; i < 5; ++i) Fill(c, ClipConvex(Ellipse(puffs[i], {sizes[i], sizes[i]}, 0, 40), tile), Hex(0xb8d8ec));
+    for (int i = 0; i < 5; ++i)
+        Fill(c, ClipConvex(Ellipse(puffs[i] + Vec2{-3, 4}, {sizes[i] - 3, sizes[i] - 3}, 0, 40), tile), Hex(0xffffff));
     Fill(c, ClipConvex(Ellipse({-10, 120}, {170, 90}, 0, 64), tile), Color(1, 1, 1, 0.12f));
     Rim(c, Offset(tile, -3), 6, Color(1, 1, 1, 0.25f));
     return c.image();

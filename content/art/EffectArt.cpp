@@ -300,9 +300,9 @@ engine::RgbaImage DrawCoinGet(float t) {
 }
 
 // The unlock: the padlock shakes, springs open in a flash of gold rays and is gone, leaving
-// a ring of sparkles. 224 x 224, the lock at the size of ui/lock.
+// a ring of sparkles. 192 x 192 at 1.6 pixels a unit, so the lock has the size of ui/lock.
 engine::RgbaImage DrawUnlock(float t) {
-    VectorCanvas c = MakeCanvas(224, 224, 140);
+    VectorCanvas c = MakeCanvas(192, 192, 120);
     const float burst = std::clamp((t - 0.2f) / 0.6f, 0.0f, 1.0f);  // 0 until the lock springs
     const float a = FadeOut(t, 0.55f);
     if (t < 0.3f) SoftDot(c, {0, 0}, 40 + 40 * t, Hex(0xfff1a0, 0.3f + t));
@@ -310,12 +310,12 @@ engine::RgbaImage DrawUnlock(float t) {
         const float grow = Smooth(burst);
         SoftDot(c, {0, 0}, 30 + 50 * grow, Hex(0xfff1a0, 0.6f * a));
         for (int i = 0; i < 14; ++i) {
-            const float dir = 360.0f * float(i) / 14 + 10 * t, len = (i % 2 ? 40.0f : 62.0f) * grow + 10;
+            const float dir = 360.0f * float(i) / 14 + 10 * t, len = (i % 2 ? 34.0f : 48.0f) * grow + 10;
             Streak(c, Polar(dir, 10 + 8 * grow), Polar(dir, len), i % 2 ? 5.0f : 9.0f, Hex(0xffd75a, 0.8f * a));
         }
-        Ring(c, {0, 0}, 20 + 46 * grow, 5 * (1 - burst) + 1.5f, Hex(0xffffff, 0.85f * a));
+        Ring(c, {0, 0}, 20 + 36 * grow, 5 * (1 - burst) + 1.5f, Hex(0xffffff, 0.85f * a));
         for (int i = 0; i < 10; ++i) {
-            const Vec2 at = Polar(36.0f * float(i) + 18 - 40 * t, 26 + 38 * grow + 6 * Hash01(i, 1, 23));
+            const Vec2 at = Polar(36.0f * float(i) + 18 - 40 * t, 26 + 26 * grow + 4 * Hash01(i, 1, 23));
             Fill(c, Star(at, 6 * (1 - 0.5f * burst), 1.6f, 4, 0), Hex(0xffffff, a));
         }
     }
@@ -323,8 +323,7 @@ engine::RgbaImage DrawUnlock(float t) {
     if (t < 0.6f) {
         const float shake = t < 0.3f ? (std::fmod(t * 8, 2.0f) < 1 ? -7.0f : 7.0f) * (t / 0.3f) : 0.0f;
         const float open = std::clamp((t - 0.2f) / 0.2f, 0.0f, 1.0f);
-        const float scale = 0.64f * (1 + 0.18f * Smooth(open));
-        c.pushTransform(engine::Affine2::trs({0, 4 * open}, shake, {scale, scale}));
+        c.pushTransform(engine::Affine2::trs({0, 0}, shake, {1, 1}));
         PaintPadlock(c, open);
         c.popTransform();
     }

@@ -91,7 +91,7 @@ engine::RgbaImage DrawLock() {
     VectorCanvas c = MakeCanvas(160, 160, 100);
     SoftDot(c, {0, -4}, 50, Color(0.02f, 0.04f, 0.08f, 0.55f));
     PaintPadlock(c, 0);
-    Glint(c, {26, 6}, 9);
+    Glint(c, {26, 2}, 9);
     return c.image();
 }
 
@@ -349,8 +349,9 @@ engine::RgbaImage DrawRoundIconButton(Color face, Glyph glyph, bool pressed) {
 }  // namespace
 
 void PaintPadlock(VectorCanvas& c, float tOpen) {
+    c.pushTransform(engine::Affine2::trs({0, -4}, 0, {1, 1}));  // the shut lock's middle on the origin
     // Opening, the shackle rises out of the body and swings round its right leg.
-    c.pushTransform(engine::Affine2::trs({21, -6 + 16 * tOpen}, -28 * tOpen, {1, 1}));
+    c.pushTransform(engine::Affine2::trs({21, -6 + 12 * tOpen}, -24 * tOpen, {1, 1}));
     engine::Path shackle = engine::Path().moveTo({-42, 0}).lineTo({-42, 22}).cubicTo({-42, 50}, {0, 50}, {0, 22}).lineTo({0, 0});
     c.pushTransform(engine::Affine2::trs({2.5f, -3}, 0, {1, 1}));
     c.stroke(shackle, 17, Color(0, 0, 0, 0.3f));
@@ -366,6 +367,7 @@ void PaintPadlock(VectorCanvas& c, float tOpen) {
     c.fillCircle({0, -12}, 7.5f, kInk);
     Fill(c, {{-3.5f, -14}, {3.5f, -14}, {5, -28}, {-5, -28}}, kInk);
     c.fillEllipse({-18, 2}, {9, 4}, 0, Color(1, 1, 1, 0.55f));
+    c.popTransform();
 }
 
 void DrawMenu(Sheet& tSheet) {
