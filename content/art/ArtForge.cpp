@@ -18,13 +18,13 @@ void FighterJob(art::Sheet& s) {
     art::DrawFighters(s, Type);
 }
 
-// Heaviest first, so the last job to start is a short one. The order of the pictures is the
-// order of this table, whichever thread drew them.
 template <int Game>
 void HouseAdJob(art::Sheet& s) {
     art::DrawHouseAd(s, Game);
 }
 
+// Heaviest first, so the last job to start is a short one. The order of the pictures is the
+// order of this table, whichever thread drew them.
 constexpr Job kJobs[] = {
     &art::DrawMotionEffects, &art::DrawBlastEffects,   &art::DrawSkillEffects, &art::DrawUiEffects,
     &art::DrawBranding,      &art::DrawBackground,     &art::DrawUnlockEffect, &HouseAdJob<0>,

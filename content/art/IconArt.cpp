@@ -18,7 +18,6 @@ Paint GoldPaint(float top, float bottom) {
     return Paint::linear({0, top}, {0, bottom}, {{0, Hex(0xfff0a6)}, {0.45f, kGold}, {1, kGoldDeep}});
 }
 
-
 // A plane seen from above, nose up, for the icons that need one.
 Poly PlaneGlyph(Vec2 at, float s) {
     Poly p = Mirrored({{0, 40}, {5, 32}, {6, 10}, {40, 2}, {40, -8}, {6, -6}, {4, -26}, {16, -32}, {16, -40}, {0, -38}});

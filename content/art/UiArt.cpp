@@ -209,7 +209,6 @@ engine::RgbaImage DrawArrowButton(bool right, bool pressed) {
     c.fillCircle(at + Vec2{0, 2}, 40, Paint::linear(at + Vec2{0, 42}, at - Vec2{0, 38}, {{0, top}, {1, bottom}}));
     c.fillEllipse(at + Vec2{0, 20}, {27, 14}, 0, Paint::linear(at + Vec2{0, 34}, at + Vec2{0, 6}, {{0, Color(1, 1, 1, pressed ? 0.3f : 0.55f)}, {1, Color(1, 1, 1, 0)}}));
     Poly chevron = Translate(Poly{{s * -8, 26}, {s * 22, 0}, {s * -8, -26}, {s * -8, -12}, {s * 6, 0}, {s * -8, 12}}, at);
-    if (!right) chevron = Poly(chevron.rbegin(), chevron.rend());
     Outline(c, chevron, 7, kInk);
     Fill(c, chevron, Paint::linear(at + Vec2{0, 26}, at - Vec2{0, 26}, {{0, Hex(0xffffff)}, {1, Hex(0xdfe6ec)}}));
     return c.image();
