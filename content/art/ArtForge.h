@@ -68,7 +68,8 @@
 //   ui/check/on, ui/check/off                                                                       64
 //   ui/toggle/on, ui/toggle/off  a slide switch, green knob right / grey knob left                 128 x 64
 //   ui/badge/record, ui/badge/bonus        "NEW!" for a new best; "+50" for the bonus taken        160 x 128, 112
-//   ui/cover                     dims the screen behind a window; stretch it to the screen         160 x 90
+//   ui/cover                     dims the screen behind a window; stretch it to the screen (the
+//                                fade cover and the intro's blind are bg/shade tinted black)       160 x 90
 //   ui/logo                      the studio's logo for the intro                                   512 x 320
 //   ui/title                     the game's title lettering with its wings                        640 x 256
 //   ui/menu/stage                the scope the selected fighter is shown on; its glass is
