@@ -18,14 +18,21 @@ void FighterJob(art::Sheet& s) {
     art::DrawFighters(s, Type);
 }
 
+template <int Game>
+void HouseAdJob(art::Sheet& s) {
+    art::DrawHouseAd(s, Game);
+}
+
 // Heaviest first, so the last job to start is a short one. The order of the pictures is the
 // order of this table, whichever thread drew them.
 constexpr Job kJobs[] = {
-    &art::DrawMotionEffects, &art::DrawBlastEffects, &art::DrawSkillEffects, &art::DrawUiEffects,
-    &art::DrawBranding,      &art::DrawBackground,   &art::DrawBadgesAndSkills, &FighterJob<2>,
-    &FighterJob<0>,          &FighterJob<5>,         &FighterJob<1>,          &FighterJob<3>,
-    &FighterJob<4>,          &art::DrawUiFrames,     &art::DrawIcons,         &art::DrawScoreObjects,
-    &art::DrawCoins,         &art::DrawProjectiles,  &art::DrawWingmen,
+    &art::DrawMotionEffects, &art::DrawBlastEffects,   &art::DrawSkillEffects, &art::DrawUiEffects,
+    &art::DrawBranding,      &art::DrawBackground,     &art::DrawUnlockEffect, &HouseAdJob<0>,
+    &HouseAdJob<1>,          &HouseAdJob<2>,           &art::DrawMenu,         &art::DrawDialogs,
+    &art::DrawBadgesAndSkills, &FighterJob<2>,         &FighterJob<0>,         &FighterJob<5>,
+    &FighterJob<1>,          &FighterJob<3>,           &FighterJob<4>,         &art::DrawMenuButtons,
+    &art::DrawHelpPictures,  &art::DrawUiFrames,       &art::DrawIcons,        &art::DrawScoreObjects,
+    &art::DrawCoins,         &art::DrawProjectiles,    &art::DrawWingmen,
 };
 constexpr int kJobCount = int(std::size(kJobs));
 
@@ -109,6 +116,8 @@ std::string FlightSpriteName(bool tIsUser, int tType, int tGrade) {
 std::string SkillSpriteName(int tType, bool tIsReady) {
     return "skill/" + std::to_string(tType) + (tIsReady ? "/ready" : "/wait");
 }
+
+std::string PressedSpriteName(std::string_view tName) { return std::string(tName) + "_pressed"; }
 
 std::string FrameSpriteName(std::string_view tPrefix, int tFrame) {
     std::string s(tPrefix);

@@ -42,20 +42,53 @@
 //   bg/shade                     plain white, tinted for flat washes                                1 x 1
 //   bg/border                    a seamless hazard-stripe tile for the arena's edge                 4 x 4
 //
-//   UI (size in pixels = canvas units; "sliced" ones carry a nine-slice border, see SpriteBook):
+//   UI (size in pixels = canvas units at the 1280 x 720 reference; "sliced" ones carry a nine-slice
+//   border, given as left, bottom, right, top; a name marked [p] also has a pressed picture under
+//   PressedSpriteName, the same size, with the face sunk 3 or 4 pixels):
 //   fx/upgrade/<frame>           8 frames: the grade-up burst                                      256
-//   fx/coin_get/<frame>          8 frames: coins gained                                            192
+//   fx/coin_get/<frame>          8 frames: coins gained, a fountain that loops                     192
+//   fx/unlock/<frame>            8 frames: a fighter unlocked, the padlock springs open             192
 //   badge/<grade>                the grade badges: bronze, silver, gold, platinum                  96
 //   icon/crown, icon/skull       rank marks: the leader, the player's destroyer                     64
 //   skill/<type>/ready|wait      the skill button's icon, ready and recharging                      160
 //   joystick/base, joystick/knob                                                                    256, 128
-//   ui/button/orange|blue|green|red|grey   sliced buttons                                        240 x 96
-//   ui/button/round, ui/button/close, ui/button/left, ui/button/right                             128, 72, 96, 96
+//   ui/button/orange|blue|green|red [p], ui/button/grey   sliced 40, 40, 40, 40                   240 x 96
+//   ui/button/video [p]          purple, a camera in its left 96 pixels; sliced 96, 40, 40, 40    240 x 96
+//   ui/button/round, ui/button/close [p], ui/button/left [p], ui/button/right [p]                 128, 72, 96, 96
 //   ui/panel/window|dark|header|slot       sliced panels                                          256, 128, 256 x 80, 96
+//   ui/panel/dialog              window with an orange title bar; sliced 44, 44, 44, 104: the bar
+//                                is 60 tall, its middle 45 below the top edge                     288 x 288
+//   ui/panel/row                 a faint plate for a line of text; sliced 20 all round              128 x 64
+//   ui/panel/toast               dark pill under a toast; sliced 28 all round                       128 x 64
 //   ui/bar/frame (sliced), ui/bar/hp, ui/bar/hp_lerp, ui/bar/enemy, ui/bar/exp, ui/bar/stat,
 //   ui/bar/timer                 gauge frame and fills (fills stretch: colour varies only across)   128 x 32
+//   ui/bar/countdown_frame       stopwatch and trough; the trough is x 76..544, y 18..46           560 x 64
+//   ui/bar/countdown             its striped fill, exactly the trough's size                       468 x 28
 //   ui/cooldown                  the dark sweep over a recharging skill button                     160
-//   ui/check/on, ui/check/off, ui/lock, ui/logo, ui/title, ui/housead/<0..2>
+//   ui/check/on, ui/check/off                                                                       64
+//   ui/toggle/on, ui/toggle/off  a slide switch, green knob right / grey knob left                 128 x 64
+//   ui/badge/record, ui/badge/bonus        "NEW!" for a new best; "+50" for the bonus taken        160 x 128, 112
+//   ui/cover                     dims the screen behind a window; stretch it to the screen (the
+//                                fade cover and the intro's blind are bg/shade tinted black)       160 x 90
+//   ui/logo                      the studio's logo for the intro                                   512 x 320
+//   ui/title                     the game's title lettering with its wings                        640 x 256
+//   ui/menu/stage                the scope the selected fighter is shown on; its glass is
+//                                x 20..420, y 22..382                                              440 x 400
+//   ui/menu/lock_veil            dark glass over the scope of a locked fighter; sliced 32 all round  96
+//   ui/lock                      the padlock over a locked fighter                                 160
+//   ui/button/start [p], ui/button/trial [p]   big buttons, emblem left, label in x 124..364      384 x 128
+//   ui/menu/trial_badge          the video mark laid on the start button of a locked fighter        96
+//   ui/menu/score_panel, ui/menu/price_panel   star or coin in the left 96 pixels, text right of
+//                                it; sliced 96, 28, 28, 28                                         320 x 88
+//   ui/menu/coin_counter         coin at the left end; sliced 72, 26, 32, 26                       240 x 64
+//   ui/menu/name_field           cream field, pencil at the left; sliced 72, 28, 28, 28            360 x 72
+//   ui/button/dice [p]                                                                               96
+//   ui/button/<options|help|free_coin|house_ad|achievements|leaderboard|share|more_games> [p]
+//                                round buttons with their icons                                    104
+//   ui/help/keyboard|mouse|gamepad|touch   the four ways to play, the keys that matter lit        256 x 160
+//   ui/housead/<0..2>            key art: Pebble Pop, Canyon Karts, Lucky Lure                    512 x 288
+//   ui/housead/tile/<0..2>       those games' app tiles                                            128
+//   branding/app_icon            the application's icon                                           256
 //   icon/<name>                  coin lock video sound_on sound_off minimap control_left
 //                                control_right gear share trophy leaderboard help star exit back
 //                                plus home games store review arrow new                             64
@@ -107,6 +140,9 @@ void FillCachedSpriteTables(const SpriteBook& tBook, CachedManager& tCached);
 std::string FlightSpriteName(bool tIsUser, int tType, int tGrade);
 std::string SkillSpriteName(int tType, bool tIsReady);
 std::string FrameSpriteName(std::string_view tPrefix, int tFrame);
+// A button's pressed picture: "ui/button/start" -> "ui/button/start_pressed". It has the normal
+// picture's size, pivot and slice border, so swapping the two never moves the button.
+std::string PressedSpriteName(std::string_view tName);
 
 // Frame counts of the animations above.
 namespace ArtFrames {
@@ -120,4 +156,5 @@ inline constexpr int kDash = 4;
 inline constexpr int kBomb = 8;
 inline constexpr int kUpgrade = 8;
 inline constexpr int kCoinGet = 8;
+inline constexpr int kUnlock = 8;
 }  // namespace ArtFrames

@@ -51,6 +51,11 @@ Paint Dome(Vec2 tCenter, float tRadius, Color tBase) {
 
 // --- Outlines -------------------------------------------------------------------------------------
 
+Vec2 Polar(float tDegrees, float tRadius) {
+    const float a = tDegrees * engine::kDegToRad;
+    return {std::cos(a) * tRadius, std::sin(a) * tRadius};
+}
+
 Poly Ellipse(Vec2 tCenter, Vec2 tRadii, float tRotationDegrees, int tSegments) {
     Poly p;
     p.reserve(size_t(tSegments));
@@ -256,10 +261,70 @@ void Glow(VectorCanvas& c, const Poly& tPoly, float tWidth, Color tColor) {
     for (int i = 0; i < 3; ++i) Halo(c, tPoly, tWidth * widths[i] * 0.5f, tColor.withAlpha(tColor.a * alphas[i]));
 }
 
+void Inked(VectorCanvas& c, const Poly& tPoly, const Paint& tFill, float tOutline) {
+    Fill(c, Translate(tPoly, {2.5f, -3}), Color(0, 0, 0, 0.35f));
+    Outline(c, tPoly, tOutline, kInk);
+    Fill(c, tPoly, tFill);
+}
+
+void InkedLine(VectorCanvas& c, std::initializer_list<Vec2> tPoints, float tWidth, Color tColor) {
+    std::vector<Vec2> shadow;
+    for (Vec2 p : tPoints) shadow.push_back(p + Vec2{2.5f, -3});
+    Polyline(c, shadow, tWidth, Color(0, 0, 0, 0.35f));
+    Line(c, tPoints, tWidth + 5, kInk);
+    Line(c, tPoints, tWidth, tColor);
+}
+
+void RaisedBody(VectorCanvas& c, engine::Rect tBox, float tRadius, Color tFace, bool tPressed) {
+    const float x = tBox.x, y = tBox.y, w = tBox.w, h = tBox.h, r = tRadius;
+    const float drop = tPressed ? 4 : 0;  // how far the face sits down
+    const Color face = tPressed ? Darker(tFace, 0.12f) : tFace;
+    if (!tPressed) c.fillRoundedRect({x + 2, y + 1, w - 4, h - 4}, r, Color(0, 0, 0, 0.35f));
+    c.fillRoundedRect({x + 3, y + 3, w - 6, h - 6}, r, Darker(tFace, 0.55f));
+    const engine::Rect top{x + 5, y + 9 - drop, w - 10, h - 14};
+    c.fillRoundedRect(top, r - 2,
+                      Paint::linear({0, top.y + top.h}, {0, top.y}, {{0, Lighter(face, 0.35f)}, {0.5f, face}, {1, Darker(face, 0.18f)}}));
+    const float glossY = y + h * 0.55f - drop;
+    c.fillRoundedRect({x + 12, glossY, w - 24, h * 0.32f}, r * 0.6f,
+                      Paint::linear({0, glossY + h * 0.32f}, {0, glossY},
+                                    {{0, Color(1, 1, 1, tPressed ? 0.25f : 0.45f)}, {1, Color(1, 1, 1, 0.05f)}}));
+    c.stroke(engine::Path().addRoundedRect(top, r - 2), 2, Lighter(face, 0.5f).withAlpha(0.7f));
+}
+
+void RaisedDisc(VectorCanvas& c, Vec2 tCenter, float tRadius, Color tFace, bool tPressed) {
+    const float s = tRadius / 46;  // drawn for a radius of 46 units
+    const float drop = tPressed ? 3 * s : 0;
+    const Color face = tPressed ? Darker(tFace, 0.12f) : tFace;
+    const Vec2 top = tCenter + Vec2{0, 2 * s - drop};
+    if (!tPressed) c.fillCircle(tCenter + Vec2{2, -4} * s, 47 * s, Color(0, 0, 0, 0.35f));
+    c.fillCircle(tCenter + Vec2{0, -2} * s, 46 * s, Darker(tFace, 0.55f));
+    c.fillCircle(top, 44 * s,
+                 Paint::linear(top + Vec2{0, 44 * s}, top - Vec2{0, 44 * s}, {{0, Lighter(face, 0.35f)}, {0.55f, face}, {1, Darker(face, 0.2f)}}));
+    c.fillEllipse(top + Vec2{0, 20 * s}, Vec2{30, 16} * s, 0,
+                  Paint::linear(top + Vec2{0, 36 * s}, top + Vec2{0, 4 * s},
+                                {{0, Color(1, 1, 1, tPressed ? 0.25f : 0.45f)}, {1, Color(1, 1, 1, 0.02f)}}));
+    Ring(c, top, 44 * s, 2.5f * s, Lighter(face, 0.5f).withAlpha(0.7f));
+}
+
 void SoftDot(VectorCanvas& c, Vec2 tCenter, float tRadius, Color tColor) {
     c.fillCircle(tCenter, tRadius,
                  Paint::radial(tCenter, tRadius, {{0, tColor}, {0.45f, tColor.withAlpha(tColor.a * 0.55f)},
                                                   {1, tColor.withAlpha(0)}}));
+}
+
+void RoundCorners(engine::RgbaImage& tImage, float tRadius) {
+    const float w = float(tImage.width), h = float(tImage.height);
+    for (int y = 0; y < tImage.height; ++y) {
+        for (int x = 0; x < tImage.width; ++x) {
+            // Distance from the pixel centre to the inner rectangle the corner circles sit on.
+            const float dx = std::max({tRadius - (float(x) + 0.5f), (float(x) + 0.5f) - (w - tRadius), 0.0f});
+            const float dy = std::max({tRadius - (float(y) + 0.5f), (float(y) + 0.5f) - (h - tRadius), 0.0f});
+            const float keep = std::clamp(tRadius + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            if (keep >= 1) continue;
+            uint32_t& px = tImage.at(x, y);
+            px = (px & 0xffffff00u) | uint32_t(std::lround(float(px & 0xff) * keep));
+        }
+    }
 }
 
 float Hash01(int x, int y, uint32_t seed) {

@@ -51,6 +51,9 @@ inline Color Lighter(Color c, float t) { return Mix(c, engine::colors::white.wit
 inline Color Darker(Color c, float t) { return Mix(c, engine::colors::black.withAlpha(c.a), t); }
 inline Color Hex(uint32_t rgb, float alpha = 1) { return Color::rgb(rgb, alpha); }
 
+// The dark blue-black every outline of the game's art is drawn in.
+inline const Color kInk = Hex(0x14202b);
+
 // Light comes from the upper left in every picture of the game: a shape is lit toward (-x, +y).
 // Across a body lying along y (a fuselage, a boom): dark rim, lit stripe left of centre, dark rim.
 Paint CylinderAcross(float tLeftX, float tRightX, Color tBase);
@@ -60,6 +63,9 @@ Paint SheenAlong(Vec2 tFront, Vec2 tBack, Color tBase);
 Paint Dome(Vec2 tCenter, float tRadius, Color tBase);
 
 // --- Outlines -------------------------------------------------------------------------------------
+
+// The point at `degrees` (counter-clockwise from +x) on a circle of radius r round the origin.
+Vec2 Polar(float tDegrees, float tRadius);
 
 Poly Ellipse(Vec2 tCenter, Vec2 tRadii, float tRotationDegrees = 0, int tSegments = 72);
 Poly RegularPolygon(Vec2 tCenter, float tRadius, int tSides, float tRotationDegrees = 90);
@@ -102,12 +108,29 @@ void Rim(engine::VectorCanvas& c, const Poly& tPoly, float tWidth, const Paint& 
 void Halo(engine::VectorCanvas& c, const Poly& tPoly, float tGrow, const Paint& tPaint);
 // A soft glow: the shape grown wide and faint, then less and brighter; drawn under the shape.
 void Glow(engine::VectorCanvas& c, const Poly& tPoly, float tWidth, Color tColor);
+// A shape in the style of the game's pictograms: a soft drop shadow down and to the right, an ink
+// outline, then the fill. The line is the same for a polyline of `width`.
+void Inked(engine::VectorCanvas& c, const Poly& tPoly, const Paint& tFill, float tOutline = 5);
+void InkedLine(engine::VectorCanvas& c, std::initializer_list<Vec2> tPoints, float tWidth, Color tColor);
+
+// A raised, glossy UI body filling `box` (pixel units, y up), as buttons and plates are drawn: a drop
+// shadow, a dark lip and a lit face with a gloss over its upper half. Pressed, the face sits down
+// on its lip, a little darker and without the shadow, inside the same outline: a button swaps
+// between the two pictures without moving.
+void RaisedBody(engine::VectorCanvas& c, engine::Rect tBox, float tRadius, Color tFace, bool tPressed);
+// The same for a disc of radius r round `center` in the canvas's own units.
+void RaisedDisc(engine::VectorCanvas& c, Vec2 tCenter, float tRadius, Color tFace, bool tPressed);
+
 // A blurry round highlight or shadow: a radial gradient that fades to nothing at `radius`.
 void SoftDot(engine::VectorCanvas& c, Vec2 tCenter, float tRadius, Color tColor);
 
 // A soft shadow or glow from a picture: its alpha blurred by `radius` pixels, in one colour whose
 // alpha scales the result.
 engine::RgbaImage BlurredSilhouette(const engine::RgbaImage& tImage, int tRadius, Color tColor);
+
+// Keeps only the part of a picture inside a rounded rectangle as large as the picture (its
+// corners fade out over a pixel), for full-bleed pictures such as the key art cards.
+void RoundCorners(engine::RgbaImage& tImage, float tRadius);
 
 // Deterministic noise for texture: the same (x, y, seed) always gives the same value in [0, 1).
 float Hash01(int x, int y, uint32_t seed);

@@ -15,7 +15,6 @@ using engine::VectorCanvas;
 
 // The last frame stops short of 1 so a fading effect still shows its last traces there.
 float Progress(int frame, int count) { return float(frame) / float(count); }
-Vec2 Polar(float degrees, float r) { return {std::cos(degrees * engine::kDegToRad) * r, std::sin(degrees * engine::kDegToRad) * r}; }
 float Smooth(float t) { return t * t * (3 - 2 * t); }
 float FadeOut(float t, float from) { return t <= from ? 1.0f : std::max(0.0f, 1 - (t - from) / (1 - from)); }
 
@@ -278,19 +277,59 @@ engine::RgbaImage DrawUpgrade(float t) {
     return c.image();
 }
 
+// Coins gained: a fountain of spinning coins over a warm glow. It loops - the last frame leads
+// into the first - so it can play for as many passes as the gain lasts.
 engine::RgbaImage DrawCoinGet(float t) {
     VectorCanvas c = MakeCanvas(192, 192, 100);
-    const float a = FadeOut(t, 0.6f);
-    SoftDot(c, {0, -6}, 34 * (0.6f + 0.4f * t), Hex(0xffe27a, 0.4f * a));
-    for (int i = 0; i < 6; ++i) {
-        float dir = 50.0f + 16.0f * float(i) + 8 * Hash01(i, 1, 17);
-        float s = Smooth(std::min(1.0f, t * 1.3f));
-        Vec2 at = Polar(dir, 10 + 32 * s) - Vec2{0, 10} + Vec2{0, -40 * t * t};
-        PaintCoin(c, at, 9, std::fmod(120.0f * t * float(i + 2) + 30.0f * float(i), 180.0f));
+    SoftDot(c, {0, -26}, 30, Hex(0xffe27a, 0.45f));
+    constexpr int kCoins = 9;
+    for (int i = 0; i < kCoins; ++i) {
+        // Each coin is thrown once a loop, at its own moment; `age` runs 0..1 over its flight.
+        const float age = std::fmod(t + float(i) / kCoins, 1.0f);
+        const float side = (Hash01(i, 1, 17) - 0.5f) * 2;
+        const Vec2 at{side * 36 * age, -40 + 270 * age * (1 - age)};
+        const float size = 10 * std::min(1.0f, age * 5) * (age > 0.85f ? (1 - age) / 0.15f : 1.0f);
+        if (size > 1) PaintCoin(c, at, size, std::fmod(360.0f * age * 2 + 50.0f * float(i), 180.0f));
     }
     for (int i = 0; i < 8; ++i) {
-        Vec2 at = Polar(45.0f * float(i), 16 + 34 * t);
-        Fill(c, Star(at, 4.5f, 1.2f, 4, 0), Hex(0xffffff, a));
+        const float age = std::fmod(t + float(i) / 8 + 0.06f, 1.0f);
+        const Vec2 at = Vec2{0, -20} + Polar(45.0f * float(i) + 20, 12 + 36 * age);
+        Fill(c, Star(at, 5 * (1 - age), 1.3f * (1 - age), 4, 0), Hex(0xffffff, 1 - age));
+    }
+    return c.image();
+}
+
+// The unlock: the padlock shakes, springs open in a flash of gold rays and is gone, leaving
+// a ring of sparkles. 192 x 192 at 1.6 pixels a unit, so the lock has the size of ui/lock.
+engine::RgbaImage DrawUnlock(float t) {
+    VectorCanvas c = MakeCanvas(192, 192, 120);
+    const float burst = std::clamp((t - 0.2f) / 0.6f, 0.0f, 1.0f);  // 0 until the lock springs
+    const float a = FadeOut(t, 0.55f);
+    if (t < 0.3f) SoftDot(c, {0, 0}, 40 + 40 * t, Hex(0xfff1a0, 0.3f + t));
+    if (burst > 0) {
+        const float grow = Smooth(burst);
+        SoftDot(c, {0, 0}, 30 + 50 * grow, Hex(0xfff1a0, 0.6f * a));
+        for (int i = 0; i < 14; ++i) {
+            const float dir = 360.0f * float(i) / 14 + 10 * t, len = (i % 2 ? 34.0f : 48.0f) * grow + 10;
+            Streak(c, Polar(dir, 10 + 8 * grow), Polar(dir, len), i % 2 ? 5.0f : 9.0f, Hex(0xffd75a, 0.8f * a));
+        }
+        Ring(c, {0, 0}, 20 + 36 * grow, 5 * (1 - burst) + 1.5f, Hex(0xffffff, 0.85f * a));
+        for (int i = 0; i < 10; ++i) {
+            const Vec2 at = Polar(36.0f * float(i) + 18 - 40 * t, 26 + 26 * grow + 4 * Hash01(i, 1, 23));
+            Fill(c, Star(at, 6 * (1 - 0.5f * burst), 1.6f, 4, 0), Hex(0xffffff, a));
+        }
+    }
+    // The lock itself, until the flash has taken it.
+    if (t < 0.6f) {
+        const float shake = t < 0.3f ? (std::fmod(t * 8, 2.0f) < 1 ? -7.0f : 7.0f) * (t / 0.3f) : 0.0f;
+        const float open = std::clamp((t - 0.2f) / 0.2f, 0.0f, 1.0f);
+        c.pushTransform(engine::Affine2::trs({0, 0}, shake, {1, 1}));
+        PaintPadlock(c, open);
+        c.popTransform();
+    }
+    if (burst > 0 && burst < 0.5f) {  // the flash
+        const float f = 1 - burst / 0.5f;
+        c.fillCircle({0, 0}, 26 + 20 * burst, Paint::radial({0, 0}, 26 + 20 * burst, {{0, Color(1, 1, 1, f)}, {0.5f, Hex(0xfff0a0, 0.7f * f)}, {1, Hex(0xffa040, 0)}}));
     }
     return c.image();
 }
@@ -321,6 +360,11 @@ void DrawSkillEffects(Sheet& tSheet) {
 void DrawMotionEffects(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kDash; ++i) tSheet.add(FrameSpriteName("fx/dash", i), DrawDash(Progress(i, ArtFrames::kDash), i), 40);
     for (int i = 0; i < ArtFrames::kBomb; ++i) tSheet.add(FrameSpriteName("fx/bomb", i), DrawBomb(Progress(i, ArtFrames::kBomb)), 32);
+}
+
+void DrawUnlockEffect(Sheet& tSheet) {
+    for (int i = 0; i < ArtFrames::kUnlock; ++i)
+        tSheet.add(FrameSpriteName("fx/unlock", i), DrawUnlock(Progress(i, ArtFrames::kUnlock)), 100);
 }
 
 void DrawUiEffects(Sheet& tSheet) {

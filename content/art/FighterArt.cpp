@@ -559,17 +559,27 @@ engine::RgbaImage DrawFighter(const Airframe& a, bool user, int grade) {
     return c.image();
 }
 
+void PaintSilhouette(VectorCanvas& c, const Airframe& a, const Paint& paint) {
+    for (const Poly& p : Halves(a.wingHalf)) Fill(c, Offset(p, 1), paint);
+    for (const Poly& p : Halves(a.tailHalf)) Fill(c, Offset(p, 1), paint);
+    for (const Body& b : a.nacelles) Fill(c, Offset(b.shape, 1), paint);
+    for (const Body& b : a.bodies) Fill(c, Offset(b.shape, 1), paint);
+}
+
 // The bare silhouette: every piece in one colour.
 engine::RgbaImage DrawSilhouette(const Airframe& a) {
     VectorCanvas c = MakeCanvas(kFighterPixels, kFighterPixels, kFighterUnits);
-    for (const Poly& p : Halves(a.wingHalf)) Fill(c, Offset(p, 1), engine::colors::black);
-    for (const Poly& p : Halves(a.tailHalf)) Fill(c, Offset(p, 1), engine::colors::black);
-    for (const Body& b : a.nacelles) Fill(c, Offset(b.shape, 1), engine::colors::black);
-    for (const Body& b : a.bodies) Fill(c, Offset(b.shape, 1), engine::colors::black);
+    PaintSilhouette(c, a, engine::colors::black);
     return c.image();
 }
 
 }  // namespace
+
+void PaintFighterPicture(VectorCanvas& c, int tType, bool tIsUser, int tGrade) {
+    PaintFighter(c, AirframeOf(tType), LiveryOf(tIsUser, tGrade), tGrade);
+}
+
+void PaintFighterSilhouette(VectorCanvas& c, int tType, const Paint& tPaint) { PaintSilhouette(c, AirframeOf(tType), tPaint); }
 
 void DrawFighters(Sheet& tSheet, int tType) {
     const Airframe a = AirframeOf(tType);

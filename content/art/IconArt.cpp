@@ -10,29 +10,12 @@ namespace {
 
 using engine::VectorCanvas;
 
-const Color kInk = Hex(0x14202b);
 const Color kWhite = Hex(0xf7f7f2);
 const Color kGold = Hex(0xf5c242);
 const Color kGoldDeep = Hex(0xb07a12);
 
-Vec2 Polar(float degrees, float r) { return {std::cos(degrees * engine::kDegToRad) * r, std::sin(degrees * engine::kDegToRad) * r}; }
-
 Paint GoldPaint(float top, float bottom) {
     return Paint::linear({0, top}, {0, bottom}, {{0, Hex(0xfff0a6)}, {0.45f, kGold}, {1, kGoldDeep}});
-}
-
-// A shape drawn with the house style: shadow down-right, dark outline, then the fill.
-void Inked(VectorCanvas& c, const Poly& p, const Paint& fill, float outline = 5) {
-    Fill(c, Translate(p, {2.5f, -3}), Color(0, 0, 0, 0.35f));
-    Outline(c, p, outline, kInk);
-    Fill(c, p, fill);
-}
-void InkedLine(VectorCanvas& c, std::initializer_list<Vec2> pts, float width, Color col) {
-    std::vector<Vec2> shadow;
-    for (Vec2 p : pts) shadow.push_back(p + Vec2{2.5f, -3});
-    Polyline(c, shadow, width, Color(0, 0, 0, 0.35f));
-    Line(c, pts, width + 5, kInk);
-    Line(c, pts, width, col);
 }
 
 // A plane seen from above, nose up, for the icons that need one.
@@ -334,13 +317,6 @@ void DrawIcons(Sheet& tSheet) {
     for (const auto& [name, draw] : icons) tSheet.add(name, Icon(draw), 100);
     for (int stat = 0; stat < 8; ++stat)
         tSheet.add(FrameSpriteName("icon/stat", stat), Icon([stat](VectorCanvas& c) { StatIcon(c, stat); }), 100);
-    // The big lock laid over a locked fighter in the menu.
-    VectorCanvas lock = MakeCanvas(128, 128, 100);
-    lock.fillCircle({0, 0}, 48, Color(0.04f, 0.07f, 0.1f, 0.55f));
-    lock.pushTransform(engine::Affine2::trs({0, 4}, 0, {0.8f, 0.8f}));
-    Padlock(lock, Hex(0xc9d1d8));
-    lock.popTransform();
-    tSheet.add("ui/lock", lock.image(), 100);
 }
 
 }  // namespace art

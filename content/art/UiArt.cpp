@@ -11,9 +11,8 @@ namespace {
 using engine::SliceBorder;
 using engine::VectorCanvas;
 
-const Color kInk = Hex(0x14202b);
-
-Vec2 Polar(float degrees, float r) { return {std::cos(degrees * engine::kDegToRad) * r, std::sin(degrees * engine::kDegToRad) * r}; }
+// The wide buttons' corners and rims, pressed or not.
+constexpr engine::SliceBorder kButtonBorder{40, 40, 40, 40};
 
 // A canvas in plain pixels: origin at the lower-left corner, one unit per pixel.
 VectorCanvas PixelCanvas(int w, int h) { return VectorCanvas(w, h); }
@@ -168,49 +167,50 @@ engine::RgbaImage DrawJoystickKnob() {
 
 // --- Buttons and panels -------------------------------------------------------------------
 
-// A raised, glossy rounded button: a darker lip under a lit face.
-engine::RgbaImage DrawButton(int w, int h, float radius, Color face) {
+engine::RgbaImage DrawButton(int w, int h, float radius, Color face, bool pressed) {
     VectorCanvas c = PixelCanvas(w, h);
-    const float r = radius;
-    c.fillRoundedRect({2, 1, float(w) - 4, float(h) - 4}, r, Color(0, 0, 0, 0.35f));
-    c.fillRoundedRect({3, 3, float(w) - 6, float(h) - 6}, r, Darker(face, 0.55f));
-    c.fillRoundedRect({5, 9, float(w) - 10, float(h) - 14}, r - 2,
-                      Paint::linear({0, float(h) - 5}, {0, 9}, {{0, Lighter(face, 0.35f)}, {0.5f, face}, {1, Darker(face, 0.18f)}}));
-    c.fillRoundedRect({12, float(h) * 0.55f, float(w) - 24, float(h) * 0.32f}, r * 0.6f,
-                      Paint::linear({0, float(h) * 0.87f}, {0, float(h) * 0.55f}, {{0, Color(1, 1, 1, 0.45f)}, {1, Color(1, 1, 1, 0.05f)}}));
-    c.stroke(engine::Path().addRoundedRect({5, 9, float(w) - 10, float(h) - 14}, r - 2), 2, Lighter(face, 0.5f).withAlpha(0.7f));
+    RaisedBody(c, {0, 0, float(w), float(h)}, radius, face, pressed);
     return c.image();
 }
 
 engine::RgbaImage DrawRoundButton(int size, Color face) {
     VectorCanvas c = MakeCanvas(size, size, 100);
-    c.fillCircle({2, -4}, 47, Color(0, 0, 0, 0.35f));
-    c.fillCircle({0, -2}, 46, Darker(face, 0.55f));
-    c.fillCircle({0, 2}, 44, Paint::linear({0, 46}, {0, -42}, {{0, Lighter(face, 0.35f)}, {0.55f, face}, {1, Darker(face, 0.2f)}}));
-    c.fillEllipse({0, 22}, {30, 16}, 0, Paint::linear({0, 38}, {0, 6}, {{0, Color(1, 1, 1, 0.45f)}, {1, Color(1, 1, 1, 0.02f)}}));
-    Ring(c, {0, 2}, 44, 2.5f, Lighter(face, 0.5f).withAlpha(0.7f));
+    RaisedDisc(c, {0, 0}, 46, face, false);
     return c.image();
 }
 
-engine::RgbaImage DrawCloseButton() {
+// A white rim round a red disc with a white cross; pressed, the disc sinks and darkens.
+engine::RgbaImage DrawCloseButton(bool pressed) {
     VectorCanvas c = MakeCanvas(72, 72, 100);
-    c.fillCircle({2, -4}, 46, Color(0, 0, 0, 0.35f));
-    c.fillCircle({0, 0}, 46, Hex(0xf7f3ea));
-    c.fillCircle({0, 0}, 39, Paint::linear({0, 39}, {0, -39}, {{0, Hex(0xff7a5a)}, {1, Hex(0xb8202a)}}));
-    Line(c, {{-16, -16}, {16, 16}}, 10, Hex(0xffffff));
-    Line(c, {{-16, 16}, {16, -16}}, 10, Hex(0xffffff));
+    const Vec2 at{0, pressed ? -3.0f : 0.0f};
+    if (!pressed) c.fillCircle({2, -4}, 46, Color(0, 0, 0, 0.35f));
+    c.fillCircle({0, 0}, 47, kInk);
+    c.fillCircle({0, 0}, 44, Hex(0xf7f3ea));
+    c.fillCircle(at, 37, Paint::linear(at + Vec2{0, 37}, at - Vec2{0, 37},
+                                       {{0, Hex(pressed ? 0xe0583e : 0xff7a5a)}, {1, Hex(pressed ? 0x92141e : 0xb8202a)}}));
+    c.fillEllipse(at + Vec2{0, 18}, {24, 12}, 0, Color(1, 1, 1, pressed ? 0.12f : 0.25f));
+    for (float d : {1.0f, -1.0f}) {
+        const Vec2 a = at - Vec2{15, 15 * d}, b = at + Vec2{15, 15 * d};
+        Line(c, {a + Vec2{1.5f, -2}, b + Vec2{1.5f, -2}}, 11, Color(0, 0, 0, 0.25f));
+        Line(c, {a, b}, 11, Hex(0xffffff));
+    }
     return c.image();
 }
 
-engine::RgbaImage DrawArrowButton(bool right) {
+// The carousel's arrows: a glossy amber disc with a white chevron.
+engine::RgbaImage DrawArrowButton(bool right, bool pressed) {
     VectorCanvas c = MakeCanvas(96, 96, 100);
     const float s = right ? 1.0f : -1.0f;
-    c.fillCircle({2, -4}, 46, Color(0, 0, 0, 0.35f));
+    const Vec2 at{0, pressed ? -3.0f : 0.0f};
+    if (!pressed) c.fillCircle({2, -4}, 46, Color(0, 0, 0, 0.35f));
     c.fillCircle({0, 0}, 46, kInk);
-    c.fillCircle({0, 0}, 42, Paint::linear({0, 42}, {0, -42}, {{0, Hex(0xfff27a)}, {1, Hex(0xf09a1a)}}));
-    Poly chevron{{s * -8, 26}, {s * 22, 0}, {s * -8, -26}, {s * -8, -12}, {s * 6, 0}, {s * -8, 12}};
-    Fill(c, Translate(chevron, {2, -3}), Color(0, 0, 0, 0.3f));
-    Fill(c, chevron, Hex(0xffffff));
+    c.fillCircle({0, -1}, 43, Hex(0xa8560c));
+    const Color top = Hex(pressed ? 0xf2d860 : 0xfff27a), bottom = Hex(pressed ? 0xd07a10 : 0xf09a1a);
+    c.fillCircle(at + Vec2{0, 2}, 40, Paint::linear(at + Vec2{0, 42}, at - Vec2{0, 38}, {{0, top}, {1, bottom}}));
+    c.fillEllipse(at + Vec2{0, 20}, {27, 14}, 0, Paint::linear(at + Vec2{0, 34}, at + Vec2{0, 6}, {{0, Color(1, 1, 1, pressed ? 0.3f : 0.55f)}, {1, Color(1, 1, 1, 0)}}));
+    Poly chevron = Translate(Poly{{s * -8, 26}, {s * 22, 0}, {s * -8, -26}, {s * -8, -12}, {s * 6, 0}, {s * -8, 12}}, at);
+    Outline(c, chevron, 7, kInk);
+    Fill(c, chevron, Paint::linear(at + Vec2{0, 26}, at - Vec2{0, 26}, {{0, Hex(0xffffff)}, {1, Hex(0xdfe6ec)}}));
     return c.image();
 }
 
@@ -339,11 +339,18 @@ void DrawUiFrames(Sheet& tSheet) {
         {"ui/button/orange", 0xf0782a}, {"ui/button/blue", 0x2f8ee0}, {"ui/button/green", 0x3cb84a},
         {"ui/button/red", 0xe0443a},    {"ui/button/grey", 0x7b8794},
     };
-    for (const auto& [name, color] : buttons) tSheet.addSliced(name, DrawButton(240, 96, 34, Hex(color)), SliceBorder{40, 40, 40, 40});
+    for (const auto& [name, color] : buttons) {
+        tSheet.addSliced(name, DrawButton(240, 96, 34, Hex(color), false), kButtonBorder);
+        if (std::string_view(name) != "ui/button/grey")  // grey stands for a button that cannot be pressed
+            tSheet.addSliced(PressedSpriteName(name), DrawButton(240, 96, 34, Hex(color), true), kButtonBorder);
+    }
     tSheet.add("ui/button/round", DrawRoundButton(128, Hex(0x2f8ee0)), 100);
-    tSheet.add("ui/button/close", DrawCloseButton(), 100);
-    tSheet.add("ui/button/left", DrawArrowButton(false), 100);
-    tSheet.add("ui/button/right", DrawArrowButton(true), 100);
+    for (bool pressed : {false, true}) {
+        auto named = [pressed](const char* name) { return pressed ? PressedSpriteName(name) : std::string(name); };
+        tSheet.add(named("ui/button/close"), DrawCloseButton(pressed), 100);
+        tSheet.add(named("ui/button/left"), DrawArrowButton(false, pressed), 100);
+        tSheet.add(named("ui/button/right"), DrawArrowButton(true, pressed), 100);
+    }
     tSheet.addSliced("ui/panel/window", DrawWindowPanel(), SliceBorder{64, 64, 64, 64});
     tSheet.addSliced("ui/panel/dark", DrawDarkPanel(), SliceBorder{32, 32, 32, 32});
     tSheet.addSliced("ui/panel/header", DrawHeaderRibbon(), SliceBorder{36, 30, 36, 30});

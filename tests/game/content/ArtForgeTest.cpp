@@ -84,7 +84,7 @@ std::vector<std::string> NamesTheGameNeeds() {
         {"fx/coin_get", ArtFrames::kCoinGet}, {"score", 5},                     {"badge", 4},
         {"icon/stat", 8},                     {"bg/wave", 4},                   {"bg/cloud", 4},
         {"bg/ripple", 2},                      {"bg/island", 4},
-        {"ui/housead", 3},
+        {"ui/housead", 3},                    {"ui/housead/tile", 3},           {"fx/unlock", ArtFrames::kUnlock},
     };
     for (const auto& [prefix, count] : sequences)
         for (int i = 0; i < count; ++i) names.push_back(FrameSpriteName(prefix, i));
@@ -100,6 +100,22 @@ std::vector<std::string> NamesTheGameNeeds() {
           "ui/cooldown", "ui/check/on", "ui/check/off", "ui/lock", "ui/logo", "ui/title", "minimap/frame",
           "minimap/player", "minimap/cursor", "bg/shade", "bg/border"})
         names.push_back(name);
+    // The intro, the main menu and the windows.
+    for (const char* name :
+         {"branding/app_icon", "ui/menu/stage", "ui/menu/lock_veil", "ui/menu/trial_badge", "ui/menu/score_panel",
+          "ui/menu/price_panel", "ui/menu/coin_counter", "ui/menu/name_field", "ui/panel/dialog", "ui/panel/row",
+          "ui/panel/toast", "ui/bar/countdown_frame", "ui/bar/countdown", "ui/badge/record", "ui/badge/bonus",
+          "ui/toggle/on", "ui/toggle/off", "ui/cover", "ui/help/keyboard", "ui/help/mouse", "ui/help/gamepad",
+          "ui/help/touch"})
+        names.push_back(name);
+    for (const char* name :
+         {"ui/button/orange", "ui/button/blue", "ui/button/green", "ui/button/red", "ui/button/video", "ui/button/close",
+          "ui/button/left", "ui/button/right", "ui/button/start", "ui/button/trial", "ui/button/dice",
+          "ui/button/options", "ui/button/help", "ui/button/free_coin", "ui/button/house_ad", "ui/button/achievements",
+          "ui/button/leaderboard", "ui/button/share", "ui/button/more_games"}) {
+        names.push_back(name);
+        names.push_back(PressedSpriteName(name));
+    }
     return names;
 }
 
@@ -120,6 +136,30 @@ TEST_F(ArtForgeTest, NamesAreUniqueAndSliceBordersFitTheirPicture) {
         EXPECT_LT(p.border.left + p.border.right, float(p.image.width)) << p.name;
         EXPECT_LT(p.border.bottom + p.border.top, float(p.image.height)) << p.name;
     }
+}
+
+// A button swaps its normal picture for its pressed one in place: same size, pivot and slices,
+// but a picture that does look pressed.
+TEST_F(ArtForgeTest, PressedPicturesMatchTheirNormalPicture) {
+    const std::string suffix = PressedSpriteName("");
+    int pairs = 0;
+    for (const ArtPicture& pressed : art_->pictures) {
+        if (!pressed.name.ends_with(suffix)) continue;
+        const std::string normalName = pressed.name.substr(0, pressed.name.size() - suffix.size());
+        const ArtPicture* normal = find(normalName);
+        ASSERT_NE(normal, nullptr) << pressed.name << " has no normal picture";
+        EXPECT_EQ(pressed.image.width, normal->image.width) << pressed.name;
+        EXPECT_EQ(pressed.image.height, normal->image.height) << pressed.name;
+        EXPECT_EQ(pressed.pivot, normal->pivot) << pressed.name;
+        EXPECT_EQ(pressed.pixelsPerUnit, normal->pixelsPerUnit) << pressed.name;
+        EXPECT_EQ(pressed.border.left, normal->border.left) << pressed.name;
+        EXPECT_EQ(pressed.border.bottom, normal->border.bottom) << pressed.name;
+        EXPECT_EQ(pressed.border.right, normal->border.right) << pressed.name;
+        EXPECT_EQ(pressed.border.top, normal->border.top) << pressed.name;
+        EXPECT_NE(PixelHash(pressed.image), PixelHash(normal->image)) << pressed.name << " looks unpressed";
+        ++pairs;
+    }
+    EXPECT_GT(pairs, 0);
 }
 
 TEST_F(ArtForgeTest, EveryFighterPictureIsDistinct) {
