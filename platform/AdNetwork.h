@@ -37,7 +37,7 @@ struct AdNetworkSettings {
     float latencyMaxSeconds = 1.0f;
     float videoSeconds = 5.0f;                   // a rewarded video pays out after this long
     float interstitialCloseDelaySeconds = 2.0f;  // before the interstitial's close button appears
-    int houseCards = 6;                          // the maker's games an ad can promote; each fill picks one
+    int houseCards = 3;                          // the maker's games an ad can promote; each fill picks one
 };
 
 // The two ad accounts the game can use, and the second provider it keeps configured.
