@@ -16,6 +16,7 @@
 #include "game/combat/ScoreObjectManager.h"
 #include "game/combat/StatData.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/ResourceNames.h"
 #include "game/presentation/CloudDrift.h"
 #include "game/presentation/SeaWaves.h"
 
@@ -160,9 +161,9 @@ Arena ArenaBuilder::Build(engine::Transform& tInGameRoot, const BalanceTables& t
 
     // Creating a pool again adds to it.
     if (const ObjectPool* pool = ObjectPool::instance()) {
-        const int missing = kBulletsReady - static_cast<int>(pool->TotalCount(BulletManager::kBulletPool));
+        const int missing = kBulletsReady - static_cast<int>(pool->TotalCount(TemplateName::kBullet));
         const engine::Template* bullet =
-            engine::TemplateLibrary::instance().load(std::string(engine::TemplateLibrary::kFolder) + BulletManager::kBulletPool);
+            engine::TemplateLibrary::instance().load(std::string(engine::TemplateLibrary::kFolder) + TemplateName::kBullet);
         if (missing > 0 && bullet) ObjectPool::CreatePool<BulletControl>(bullet, missing, false);
     }
 

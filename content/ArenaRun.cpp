@@ -10,7 +10,6 @@
 #include "game/combat/Flight_AI.h"
 #include "game/combat/ScoreObjectControl.h"
 #include "game/combat/ScoreObjectManager.h"
-#include "game/core/ResourcesManager.h"
 #include "game/match/GameManager.h"
 
 // Follows the match controller's population of the arena at launch (one AI fighter every 0.1 s,
@@ -48,8 +47,6 @@ ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBoo
     engine::random().seed(tSeed);
     // The fighter list is class-wide: a run starts without the fighters of an earlier run.
     GameManager::mUserList.clear();
-    // Every pool of the game is filled at creation, whatever table an earlier run used.
-    ResourcesManager::mPoolTable = ResourcesManager::GamePoolTable();
     GameSceneBuilder::BuildArena(*mScene, tTables, tSprites, mGame);
     mBullets = BulletManager::instance();
 

@@ -4,6 +4,7 @@
 #include "content/art/ArtForge.h"
 #include "content/sound/SoundBank.h"
 #include "content/sound/SoundSetup.h"
+#include "content/templates/PoolTable.h"
 #include "content/templates/Templates.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Button.h"
@@ -136,7 +137,9 @@ void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, const sou
         FillCachedSpriteTables(sprites, cached);
         tManagers.addComponent<MultiTaskingManager>();
         tManagers.addComponent<ObjectPool>();
-        tManagers.addComponent<ResourcesManager>();  // every pool of the game, from the templates above
+        // Every pool of the game, from the templates above, whatever table an earlier build used.
+        ResourcesManager::mPoolTable = GamePoolTable();
+        tManagers.addComponent<ResourcesManager>();
         tManagers.addComponent<BulletManager>();
         tManagers.addComponent<FreeCoinTimerManager>().mFreeCoinCoolTime = kFreeCoinCoolTime;
         tManagers.addComponent<AnalyticsManager>();

@@ -7,7 +7,7 @@
 namespace templates {
 
 void RegisterAudioTemplates(const SpriteBook& /*tSprites*/) {
-    Register(kAudioObjectPoolName, [](engine::SceneObject& root) { root.addComponent<engine::AudioSource>(); });
+    Register(TemplateName::kAudioObject, [](engine::SceneObject& root) { root.addComponent<engine::AudioSource>(); });
 }
 
 }  // namespace templates

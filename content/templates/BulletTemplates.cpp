@@ -5,7 +5,6 @@
 #include "content/templates/Templates.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/BulletControl.h"
-#include "game/combat/BulletManager.h"
 #include "game/combat/LaserBulletControl.h"
 
 namespace templates {
@@ -39,10 +38,10 @@ void BuildLaser(engine::SceneObject& tRoot, const engine::Sprite& tBeam, const s
 
 void RegisterBulletTemplates(const SpriteBook& tSprites) {
     const engine::Sprite bullet = tSprites.sprite("bullet/ally");
-    Register(BulletManager::kBulletPool, [bullet](engine::SceneObject& root) { BuildBullet(root, bullet); });
+    Register(TemplateName::kBullet, [bullet](engine::SceneObject& root) { BuildBullet(root, bullet); });
     const engine::Sprite beam = tSprites.sprite("laser/body");
     const std::vector<engine::Sprite> frames = tSprites.frames("laser");
-    Register(BulletManager::kLaserBulletPool,
+    Register(TemplateName::kLaserBullet,
              [beam, frames](engine::SceneObject& root) { BuildLaser(root, beam, frames); });
 }
 

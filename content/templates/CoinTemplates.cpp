@@ -35,7 +35,7 @@ void BuildCoin(engine::SceneObject& tRoot, const engine::Sprite& tSprite) {
 
 void RegisterCoinTemplates(const SpriteBook& tSprites) {
     const engine::Sprite sprite = tSprites.sprite("coin/0");
-    Register(kCoinObjectPoolName, [sprite](engine::SceneObject& root) { BuildCoin(root, sprite); });
+    Register(TemplateName::kCoinObject, [sprite](engine::SceneObject& root) { BuildCoin(root, sprite); });
 }
 
 }  // namespace templates

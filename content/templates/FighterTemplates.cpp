@@ -266,10 +266,10 @@ void BuildFighter(engine::SceneObject& tRoot, int tType, bool tUser, const Fight
 void RegisterFighterTemplates(const SpriteBook& tSprites) {
     for (int type = 0; type < kFlightTypeCount; ++type) {
         FighterArt user = ArtOf(tSprites, true, type);
-        Register(kFlightUserPoolNames[size_t(type)],
+        Register(TemplateName::kFlightUser[size_t(type)],
                  [type, user](engine::SceneObject& root) { BuildFighter<Flight_User>(root, type, true, user); });
         FighterArt ai = ArtOf(tSprites, false, type);
-        Register(kFlightAIPoolNames[size_t(type)],
+        Register(TemplateName::kFlightAI[size_t(type)],
                  [type, ai](engine::SceneObject& root) { BuildFighter<Flight_AI>(root, type, false, ai); });
     }
 }

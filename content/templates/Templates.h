@@ -18,21 +18,13 @@
 // Every volley of a level-1 fighter lands whole on a triangle a few units ahead of its nose.
 #pragma once
 
-#include <array>
 #include <cstddef>
+
+#include "game/core/ResourceNames.h"
 
 class SpriteBook;
 
 void RegisterTemplates(const SpriteBook& tSprites);
-
-// Fighter pool names by type 0..5.
-inline constexpr std::array<const char*, 6> kFlightUserPoolNames = {
-    "@FlightUser_Base", "@FlightUser_Lazer", "@FlightUser_Support",
-    "@FlightUser_Shield", "@FlightUser_Dash", "@FlightUser_Boom"};
-inline constexpr std::array<const char*, 6> kFlightAIPoolNames = {
-    "@FlightAI_Base", "@FlightAI_Lazer", "@FlightAI_Support", "@FlightAI_Shield", "@FlightAI_Dash", "@FlightAI_Boom"};
-inline constexpr const char* kCoinObjectPoolName = "@CoinObject";
-inline constexpr const char* kAudioObjectPoolName = "@AudioObject";
 
 // The sizes the arena is built around, in world units. Wingmen circle 1 unit from their owner's
 // centre, so a fighter is a little longer than that; a camera about 18 units tall frames it well.

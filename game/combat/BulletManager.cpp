@@ -5,6 +5,7 @@
 #include "game/combat/BulletControl.h"
 #include "game/combat/LaserBulletControl.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/ResourceNames.h"
 #include "game/ui/CachedManager.h"
 
 namespace {
@@ -28,7 +29,7 @@ BulletManager::BulletManager(engine::SceneObject& owner) : Singleton(owner) {
 void BulletManager::SpawnBullet(int32_t tBulletType, int32_t tBulletAlly, int32_t tBulletDamage, int32_t tGrade,
                                 float tBulletSpeed, engine::Vec2 tBulletDir, engine::Vec3 tCasterVector,
                                 FlightObjectControl* tCaster) {
-    BulletControl* bullet = ObjectPool::Spawn<BulletControl>(kBulletPool, tCasterVector);
+    BulletControl* bullet = ObjectPool::Spawn<BulletControl>(TemplateName::kBullet, tCasterVector);
     if (!bullet) return;
     bullet->InitBullet(tBulletType, tBulletAlly, tBulletDamage, tGrade, tBulletSpeed, tCaster);
     if (CachedManager* cached = CachedManager::instance()) {
@@ -47,7 +48,7 @@ void BulletManager::RecycleBullet(BulletControl* tBulletObject) {
 
 void BulletManager::SpawnLaserBullet(int32_t tBulletAlly, int32_t tGrade, float tBulletSpeed, engine::Vec2 tBulletDir,
                                      engine::Vec3 tCasterVector, FlightObjectControl* tCaster) {
-    LaserBulletControl* beam = ObjectPool::Spawn<LaserBulletControl>(kLaserBulletPool, tCasterVector);
+    LaserBulletControl* beam = ObjectPool::Spawn<LaserBulletControl>(TemplateName::kLaserBullet, tCasterVector);
     if (!beam) return;
     beam->InitBullet(tBulletAlly, tGrade, tBulletSpeed, tCaster);
     beam->BulletFire(tBulletDir);

@@ -29,9 +29,6 @@ public:
                                  engine::Vec3 tCasterVector, FlightObjectControl* tCaster);
     static void RecycleLaserBullet(LaserBulletControl* tLaserBulletObject);
 
-    static constexpr const char* kBulletPool = "@Bullet";
-    static constexpr const char* kLaserBulletPool = "@LaserBullet";
-
     // Live projectiles. Capacity is reserved up front so a busy arena never reallocates.
     std::vector<engine::Ref<BulletControl>> mTotalBulletList;
     std::vector<engine::Ref<LaserBulletControl>> mTotalLaserBulletList;

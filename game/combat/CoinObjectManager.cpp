@@ -3,11 +3,11 @@
 #include "engine/app/Random.h"
 #include "game/combat/CoinObjectControl.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/ResourceNames.h"
 #include "game/ui/GameSceneManager.h"
 
 namespace {
 
-constexpr const char* kCoinPool = "@CoinObject";
 constexpr float kSpread = 148;  // coins lie within this either side of the centre
 
 // Everything placed in the arena hangs under the in-game scene object.
@@ -35,7 +35,7 @@ engine::Routine CoinObjectManager::FirstSpawnRoutine() {
         co_await mDelaySpawn;
         const float x = engine::random().range(-kSpread, kSpread);
         const float y = engine::random().range(-kSpread, kSpread);
-        if (CoinObjectControl* coin = ObjectPool::Spawn<CoinObjectControl>(kCoinPool, {x, y, 0}, parent.get()))
+        if (CoinObjectControl* coin = ObjectPool::Spawn<CoinObjectControl>(TemplateName::kCoinObject, {x, y, 0}, parent.get()))
             mCoinList.emplace_back(coin);
     }
 }

@@ -55,7 +55,7 @@ void ScoreObjectManager::GetStatData(ScoreObjectControl* tScoreObject) const {
 
 void ScoreObjectManager::FirstSpawn() {
     for (int32_t k = 0; k < kScoreObjectKindCount; ++k)
-        startRoutine(SO_SpawnTimer(Object_MaxCount[k], k, kScoreObjectPoolNames[k]));
+        startRoutine(SO_SpawnTimer(Object_MaxCount[k], k, TemplateName::kScoreObject[k]));
 }
 
 engine::Routine ScoreObjectManager::SO_SpawnTimer(int32_t tMaxCount, int32_t tType, const char* tObjectName) {

@@ -9,14 +9,14 @@
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
 #include "game/combat/StatData.h"
+#include "game/core/ResourceNames.h"
 #include "game/core/Singleton.h"
 
 class ScoreObjectControl;
 
-// The five kinds: their pools and their names (shown as the killer's name when one destroys the
-// player's fighter).
-inline constexpr std::array<const char*, kScoreObjectKindCount> kScoreObjectPoolNames = {
-    "@ScoreObject_0", "@ScoreObject_1", "@ScoreObject_2", "@ScoreObject_3", "@ScoreObject_4"};
+// The five kinds' names, shown as the killer's name when one destroys the player's fighter. Their
+// pools are TemplateName::kScoreObject.
+static_assert(TemplateName::kScoreObject.size() == kScoreObjectKindCount);
 inline constexpr std::array<const char*, kScoreObjectKindCount> kScoreObjectNames = {
     "TRIANGLE", "SQUARE", "PENTAGON", "HEXAGON", "CIRCLE"};
 

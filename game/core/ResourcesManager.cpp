@@ -3,49 +3,6 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/audio/AudioSource.h"
-#include "game/combat/BulletControl.h"
-#include "game/combat/CoinObjectControl.h"
-#include "game/combat/Flight_AI.h"
-#include "game/combat/Flight_User.h"
-#include "game/combat/LaserBulletControl.h"
-#include "game/combat/ScoreObjectControl.h"
-
-namespace {
-
-using R = ResourcesManager;
-
-// The pools of the game, in creation order. A count of 1 grows on demand: the bullets, the 25
-// AI fighters of random types and the score objects all come from such pools. The coins are
-// made in full up front, so placing them clones nothing.
-constexpr ResourcesManager::PoolRow kGamePools[] = {
-    R::Row<BulletControl>("@Bullet", 1),
-    R::Row<LaserBulletControl>("@LaserBullet", 1),
-    R::Row<ScoreObjectControl>("@ScoreObject_0", 1),
-    R::Row<ScoreObjectControl>("@ScoreObject_1", 1),
-    R::Row<ScoreObjectControl>("@ScoreObject_2", 1),
-    R::Row<ScoreObjectControl>("@ScoreObject_3", 1),
-    R::Row<ScoreObjectControl>("@ScoreObject_4", 1),
-    // The fighters of each side in type order 0..5.
-    R::Row<Flight_User>("@FlightUser_Base", 1),
-    R::Row<Flight_User>("@FlightUser_Lazer", 1),
-    R::Row<Flight_User>("@FlightUser_Support", 1),
-    R::Row<Flight_User>("@FlightUser_Shield", 1),
-    R::Row<Flight_User>("@FlightUser_Dash", 1),
-    R::Row<Flight_User>("@FlightUser_Boom", 1),
-    R::Row<Flight_AI>("@FlightAI_Base", 1),
-    R::Row<Flight_AI>("@FlightAI_Lazer", 1),
-    R::Row<Flight_AI>("@FlightAI_Support", 1),
-    R::Row<Flight_AI>("@FlightAI_Shield", 1),
-    R::Row<Flight_AI>("@FlightAI_Dash", 1),
-    R::Row<Flight_AI>("@FlightAI_Boom", 1),
-    R::Row<engine::AudioSource>("@AudioObject", 1),
-    R::Row<CoinObjectControl>("@CoinObject", 70),
-};
-
-}  // namespace
-
-std::span<const ResourcesManager::PoolRow> ResourcesManager::GamePoolTable() { return kGamePools; }
 
 // Every row is created in order; a template that cannot be loaded is reported and skipped, and
 // the rows after it are still created.

@@ -25,10 +25,9 @@ public:
 
     using Singleton::Singleton;
 
-    // The start-up table of pools, filled by CreatePool() at creation: the game's own table
-    // unless a test sets its own.
-    static std::span<const PoolRow> GamePoolTable();
-    static inline std::span<const PoolRow> mPoolTable = GamePoolTable();
+    // The start-up table of pools, filled by CreatePool() at creation; the scene builder sets
+    // the game's own (tests set theirs). Empty: no pools.
+    static inline std::span<const PoolRow> mPoolTable;
 
     void onCreate() override { CreatePool(); }
     void CreatePool();

@@ -12,19 +12,13 @@
 #include "game/combat/Flight_AI.h"
 #include "game/combat/Flight_User.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/ResourceNames.h"
 #include "game/services/AnalyticsCode.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
 
 namespace {
-
-// The fighter templates by type 0..5.
-constexpr std::array<const char*, 6> kUserFlightTemplates = {
-    "@FlightUser_Base", "@FlightUser_Lazer", "@FlightUser_Support",
-    "@FlightUser_Shield", "@FlightUser_Dash", "@FlightUser_Boom"};
-constexpr std::array<const char*, 6> kAIFlightTemplates = {
-    "@FlightAI_Base", "@FlightAI_Lazer", "@FlightAI_Support", "@FlightAI_Shield", "@FlightAI_Dash", "@FlightAI_Boom"};
 
 // Everything of the arena hangs under the in-game scene object.
 engine::Ref<engine::Transform> InGameRoot() {
@@ -97,7 +91,7 @@ engine::Routine GameManager::AI_SpawnTimer() {
         const float x = random.range(-kAISpawnRange, kAISpawnRange);
         const float y = random.range(-kAISpawnRange, kAISpawnRange);
         const int32_t type = random.range(0, 6);
-        Flight_AI* ai = ObjectPool::Spawn<Flight_AI>(kAIFlightTemplates[static_cast<size_t>(type)], {x, y, 0}, parent.get());
+        Flight_AI* ai = ObjectPool::Spawn<Flight_AI>(TemplateName::kFlightAI[static_cast<size_t>(type)], {x, y, 0}, parent.get());
         // Two words of the list joined as they are: they may be the same word, or a Korean and
         // an English one.
         const std::vector<std::string>& words = LanguageScript::mNickName;
@@ -136,7 +130,7 @@ void GameManager::InitInGame() {
 
 void GameManager::User_InGameSpawn() {
     const engine::Ref<engine::Transform> parent = InGameRoot();
-    const char* name = kUserFlightTemplates[static_cast<size_t>(mActor_FlightType)];
+    const char* name = TemplateName::kFlightUser[static_cast<size_t>(mActor_FlightType)];
     Flight_User* user = ObjectPool::Spawn<Flight_User>(name, {0, 0, 0}, parent.get());
     if (!user) {
         engine::logLine(std::string("the player's fighter template ") + name + " is missing");

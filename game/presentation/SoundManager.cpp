@@ -4,13 +4,13 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DebugManager.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/ResourceNames.h"
 #include "game/core/Util.h"
 #include "game/match/GameManager.h"
 
 namespace {
 
 constexpr const char* kEffectVolumeKey = "EffectVolume";
-constexpr const char* kAudioObjectPool = "@AudioObject";
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void SoundManager::PlayEffectSound(std::string_view tEffectName) {
         DebugManager::Log("Effect key name " + std::string(tEffectName) + " is not found");
         return;
     }
-    engine::AudioSource* audio = ObjectPool::Spawn<engine::AudioSource>(kAudioObjectPool);
+    engine::AudioSource* audio = ObjectPool::Spawn<engine::AudioSource>(TemplateName::kAudioObject);
     if (!audio) return;
     const engine::AudioClipPtr& clip = it->second;
     audio->setClip(clip);

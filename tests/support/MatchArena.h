@@ -5,7 +5,6 @@
 // to its launch values around every case.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -15,18 +14,12 @@
 #include "game/combat/CoinObjectManager.h"
 #include "game/combat/Flight_AI.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/ResourceNames.h"
 #include "game/presentation/CameraFollowObject.h"
 #include "game/ui/GameSceneManager.h"
 #include "tests/game/combat/CombatFixture.h"
 
 struct MatchArena : CombatFixture {
-    static constexpr std::array<const char*, 6> kUserTemplates = {
-        "@FlightUser_Base", "@FlightUser_Lazer", "@FlightUser_Support",
-        "@FlightUser_Shield", "@FlightUser_Dash", "@FlightUser_Boom"};
-    static constexpr std::array<const char*, 6> kAITemplates = {
-        "@FlightAI_Base", "@FlightAI_Lazer", "@FlightAI_Support",
-        "@FlightAI_Shield", "@FlightAI_Dash", "@FlightAI_Boom"};
-
     ObjectPool& pool = managers.addComponent<ObjectPool>();
     GameSceneManager& flow = managers.addComponent<GameSceneManager>();
     CameraFollowObject& cameraRig = managers.addComponent<CameraFollowObject>();
@@ -37,16 +30,16 @@ struct MatchArena : CombatFixture {
         ResetMatchState();
         flow.mInGameSceneObject = &inGame;
         auto& library = engine::TemplateLibrary::instance();
-        for (const char* name : kUserTemplates) {
+        for (const char* name : TemplateName::kFlightUser) {
             library.add(name, &BuildFighter<Flight_User>);
             ObjectPool::CreatePool<Flight_User>(library.find(name), 1, false);
         }
-        for (const char* name : kAITemplates) {
+        for (const char* name : TemplateName::kFlightAI) {
             library.add(name, &BuildFighter<Flight_AI>);
             ObjectPool::CreatePool<Flight_AI>(library.find(name), 1, false);
         }
-        library.add("@CoinObject", [](engine::SceneObject& root) { root.addComponent<CoinObjectControl>(); });
-        ObjectPool::CreatePool<CoinObjectControl>(library.find("@CoinObject"), 1, false);
+        library.add(TemplateName::kCoinObject, [](engine::SceneObject& root) { root.addComponent<CoinObjectControl>(); });
+        ObjectPool::CreatePool<CoinObjectControl>(library.find(TemplateName::kCoinObject), 1, false);
         BuildHud();
     }
     ~MatchArena() override { ResetMatchState(); }

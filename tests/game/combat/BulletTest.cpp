@@ -4,6 +4,8 @@
 
 #include "tests/support/ArmedArena.h"
 
+#include "game/core/ResourceNames.h"
+
 namespace {
 
 using engine::Vec2;
@@ -91,7 +93,7 @@ TEST_F(ArmedArena, VolleysReuseRecycledBullets) {
     f.DoFireAttack();
     for (auto& b : bullets.mTotalBulletList)
         EXPECT_NE(std::find(first.begin(), first.end(), b.get()), first.end());
-    EXPECT_EQ(pool.FreeCount(BulletManager::kBulletPool), 0u);
+    EXPECT_EQ(pool.FreeCount(TemplateName::kBullet), 0u);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,7 +138,7 @@ TEST_P(BulletLife, FliesFadesAndGoesBack) {
     EXPECT_FALSE(Live(b));
     EXPECT_FALSE(b.activeInHierarchy());
     EXPECT_TRUE(bullets.mTotalBulletList.empty());
-    EXPECT_EQ(pool.FreeCount(BulletManager::kBulletPool), 1u);
+    EXPECT_EQ(pool.FreeCount(TemplateName::kBullet), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, BulletLife,
@@ -157,7 +159,7 @@ TEST_F(ArmedArena, RecyclingTwiceParksOnce) {
     BulletManager::RecycleBullet(&b);
     EXPECT_FALSE(Live(b));
     EXPECT_TRUE(Live(other));
-    EXPECT_EQ(pool.FreeCount(BulletManager::kBulletPool), 1u);
+    EXPECT_EQ(pool.FreeCount(TemplateName::kBullet), 1u);
     // Its life routine ended with the recycle: the next user of the object gets a fresh life.
     BulletControl& again = Bullet(2, {0, 0}, {0, 1}, nullptr);
     EXPECT_EQ(&again, &b);

@@ -565,7 +565,7 @@ class RestartWhileDestroyed : public AIArena, public testing::WithParamInterface
 
 TEST_P(RestartWhileDestroyed, FliesAsAFreshFighterAndWaitsForItsOwnComeback) {
     RegisterTemplates(SpriteBook{});
-    const engine::Template* base = engine::TemplateLibrary::instance().find(kFlightAIPoolNames[0]);
+    const engine::Template* base = engine::TemplateLibrary::instance().find(TemplateName::kFlightAI[0]);
     ASSERT_NE(base, nullptr);
     Flight_AI& ai = *scene.instantiate(*base).getComponent<Flight_AI>();
     ai.mObject_NickName = "RedBaron";

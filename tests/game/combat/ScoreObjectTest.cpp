@@ -35,7 +35,7 @@ struct ScoreArena : CombatFixture {
         stat.Object_MaxCount = {3, 0, 1, 2, 1};
         managers.addComponent<ObjectPool>();
         managers.addComponent<GameSceneManager>().mInGameSceneObject = &inGame;
-        for (const char* name : kScoreObjectPoolNames) {
+        for (const char* name : TemplateName::kScoreObject) {
             templates.push_back(std::make_unique<ScopedTemplate>(name, BuildScoreObject));
             ObjectPool::CreatePool<ScoreObjectControl>(templates.back()->get(), 1, false);
         }
@@ -68,7 +68,7 @@ TEST_F(ScoreArena, PlacesEachKindUnderTheArenaTheFirstAtOnceTheRestATenthOfASeco
             const ScoreObjectControl* s = ref.get();
             ASSERT_TRUE(s);
             EXPECT_EQ(s->transform().parent(), &inGame.transform());
-            EXPECT_EQ(s->sceneObject().name(), kScoreObjectPoolNames[k]);
+            EXPECT_EQ(s->sceneObject().name(), TemplateName::kScoreObject[k]);
             EXPECT_EQ(s->mObject_Type, k);
             EXPECT_EQ(s->mObject_NickName, kScoreObjectNames[k]);
             EXPECT_EQ(s->mCurrentHP, stat.Object_MaxHP[k]);

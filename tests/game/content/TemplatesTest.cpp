@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/BalanceLoader.h"
+#include "content/templates/PoolTable.h"
 #include "content/templates/SpriteBook.h"
 #include "content/templates/Templates.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -85,7 +86,7 @@ struct TemplateScene : ::testing::Test {
         managers.addComponent<BulletManager>();
         managers.addComponent<GameSceneManager>().mInGameSceneObject = &scene.createObject("InGame");
         managers.addComponent<ScoreObjectManager>();
-        ResourcesManager::mPoolTable = ResourcesManager::GamePoolTable();
+        ResourcesManager::mPoolTable = GamePoolTable();
         managers.addComponent<ResourcesManager>();
     }
 
@@ -134,7 +135,7 @@ TEST_F(TemplateScene, EveryPoolOfTheGameIsFilledFromItsTemplateAndHandsOutItsKin
         {"@AudioObject", Is<engine::AudioSource>},       {"@CoinObject", Is<CoinObjectControl>},
     };
     const ObjectPool& pool = *ObjectPool::instance();
-    for (const ResourcesManager::PoolRow& row : ResourcesManager::GamePoolTable()) {
+    for (const ResourcesManager::PoolRow& row : GamePoolTable()) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(pool.TotalCount(row.name), static_cast<size_t>(row.count));
     }
@@ -278,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TemplateScene, TheBombHitsWhatAlreadyLiesUnderItsBlastArea) {
     Frames(1);  // the scene flow's first frame sets up the in-game world
     engine::Transform& arena = GameSceneManager::instance()->mInGameSceneObject->transform();
-    Flight_AI& bomber = *ObjectPool::Spawn<Flight_AI>(kFlightAIPoolNames[5], {}, &arena);
-    Flight_AI& target = *ObjectPool::Spawn<Flight_AI>(kFlightAIPoolNames[0], {}, &arena);
+    Flight_AI& bomber = *ObjectPool::Spawn<Flight_AI>(TemplateName::kFlightAI[5], {}, &arena);
+    Flight_AI& target = *ObjectPool::Spawn<Flight_AI>(TemplateName::kFlightAI[0], {}, &arena);
     bomber.InitFlight(5, 0);
     target.InitFlight(0, 1);
     for (Flight_AI* f : {&bomber, &target}) {
@@ -323,7 +324,7 @@ TEST_F(TemplateScene, TheBombHitsWhatAlreadyLiesUnderItsBlastArea) {
 TEST_F(TemplateScene, ScoreObjectsCarryTheirShapeSpriteGaugeAndLook) {
     for (int32_t kind = 0; kind < kScoreObjectKindCount; ++kind) {
         SCOPED_TRACE(kind);
-        ScoreObjectControl& s = CloneOf<ScoreObjectControl>(kScoreObjectPoolNames[size_t(kind)]);
+        ScoreObjectControl& s = CloneOf<ScoreObjectControl>(TemplateName::kScoreObject[size_t(kind)]);
         EXPECT_TRUE(s.sceneObject().compareTag("ScoreObject"));
         EXPECT_EQ(s.mObject_Type, kind);
         ASSERT_TRUE(s.mCollider && s.mSprite && s.mSpriteTrans);
@@ -337,17 +338,17 @@ TEST_F(TemplateScene, ScoreObjectsCarryTheirShapeSpriteGaugeAndLook) {
 }
 
 TEST_F(TemplateScene, CoinsAndProjectilesCarryWhatTheirRulesReach) {
-    CoinObjectControl& coin = CloneOf<CoinObjectControl>(kCoinObjectPoolName);
+    CoinObjectControl& coin = CloneOf<CoinObjectControl>(TemplateName::kCoinObject);
     EXPECT_TRUE(coin.sceneObject().compareTag("Coin"));
     ASSERT_TRUE(coin.mCollider && coin.mSprite && coin.mGetCoin_Ani);
     EXPECT_NE(coin.mGetCoin_Ani->clip(coin.mGetCoin_Ani->defaultClip), nullptr);
 
-    BulletControl& bullet = CloneOf<BulletControl>(BulletManager::kBulletPool);
+    BulletControl& bullet = CloneOf<BulletControl>(TemplateName::kBullet);
     EXPECT_TRUE(bullet.sceneObject().compareTag("Bullet"));
     EXPECT_TRUE(bullet.mpSprite);
     EXPECT_NE(bullet.sceneObject().getComponent<Collider>(), nullptr);
 
-    LaserBulletControl& laser = CloneOf<LaserBulletControl>(BulletManager::kLaserBulletPool);
+    LaserBulletControl& laser = CloneOf<LaserBulletControl>(TemplateName::kLaserBullet);
     EXPECT_TRUE(laser.mpSprite && laser.mEffectImg);
     EXPECT_FALSE(laser.mEffect_Sprite.empty());
     EXPECT_NE(laser.sceneObject().getComponent<Collider>(), nullptr);
@@ -371,7 +372,7 @@ TEST_F(TemplateScene, EveryTypeFiresAVolleyOfItsOwnShape) {
     std::set<std::pair<std::vector<int>, std::vector<int>>> seen;  // directions, lateral starts
     for (int type = 0; type < kFlightTypeCount; ++type) {
         SCOPED_TRACE(type);
-        Flight_User& f = CloneOf<Flight_User>(kFlightUserPoolNames[size_t(type)]);
+        Flight_User& f = CloneOf<Flight_User>(TemplateName::kFlightUser[size_t(type)]);
         f.mFlightType_Category = type;
         f.mFlight_Level = 1;
         f.SetStat();
@@ -394,7 +395,7 @@ class Triangle : public TemplateScene, public testing::WithParamInterface<int> {
 // every bullet of each volley landing (criticals aside).
 TEST_P(Triangle, BreaksInTwoOrThreeVolleysOfALevelOneFighter) {
     const int type = GetParam();
-    Flight_User& f = CloneOf<Flight_User>(kFlightUserPoolNames[size_t(type)]);
+    Flight_User& f = CloneOf<Flight_User>(TemplateName::kFlightUser[size_t(type)]);
     f.mFlightType_Category = type;
     f.mFlight_Level = 1;
     f.SetStat();

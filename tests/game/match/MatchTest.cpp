@@ -49,7 +49,7 @@ TEST_F(MatchTest, ArenaFillsWithOneAIFighterEveryTenthOfASecondInSpawnOrder) {
         ASSERT_NE(ai, nullptr);
         EXPECT_EQ(ai->mAllyNum, static_cast<int32_t>(i) + 1);
         EXPECT_EQ(ai->mFlight_Level, 1);
-        EXPECT_EQ(ai->sceneObject().name(), kAITemplates[static_cast<size_t>(ai->mFlightType_Category)]);
+        EXPECT_EQ(ai->sceneObject().name(), TemplateName::kFlightAI[static_cast<size_t>(ai->mFlightType_Category)]);
         EXPECT_EQ(ai->transform().parent(), &inGame.transform());
         EXPECT_TRUE(IsTwoListWords(ai->mObject_NickName)) << ai->mObject_NickName;
     }
