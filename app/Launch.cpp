@@ -27,6 +27,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
+#include "game/core/ResourceNames.h"
 #include "game/match/GameManager.h"
 #include "game/ui/UIWindowManager.h"
 #include "platform/DeviceBridge.h"
@@ -216,7 +217,7 @@ int launch(const Options& options) {
                         std::to_string(int(artMs)) + " ms)");
     // While there is no main menu to start from, an unscripted launch goes straight into a match.
     std::optional<int32_t> startType = options.quickMatch;
-    if (!startType && options.script.empty() && !UIWindowManager::GetInstance("UIWindowMain"))
+    if (!startType && options.script.empty() && !UIWindowManager::FindByClassName(WindowName::kMain))
         startType = GameManager::mActor_FlightType;
     play.addComponent<QuickMatch>(startType);
 

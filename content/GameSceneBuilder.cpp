@@ -7,7 +7,6 @@
 #include "content/templates/PoolTable.h"
 #include "content/templates/Templates.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -84,35 +83,18 @@ FadeUI& BuildCover(engine::Scene& tScene, engine::Vec2 tScreenSize) {
     return fade;
 }
 
-void BindUpgradeButtons(const Hud& tHud, GameManager& tGameManager) {
-    using Handler = engine::Callback (*)(GameManager&);
-    static constexpr Handler kHandlers[] = {
-        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_0>(g); },
-        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_1>(g); },
-        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_2>(g); },
-        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_3>(g); },
-        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_4>(g); },
-        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_5>(g); },
-        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_6>(g); },
-        [](GameManager& g) { return engine::Callback::member<&GameManager::SkillUP_Btn_7>(g); },
-    };
-    for (size_t i = 0; i < tHud.upgradeButtons.size(); ++i)
-        if (engine::Button* button = tHud.upgradeButtons[i].get()) button->onClick.add(kHandlers[i](tGameManager));
-}
-
-// What only the player at the screen meets, over the in-game world and the scene: the HUD with
-// its upgrade buttons, the frame-rate readout and the cover.
+// What only the player at the screen meets, over the in-game world and the scene: the HUD window,
+// the frame-rate readout and the cover.
 void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, engine::SceneObject& tInGame,
                       CachedManager& tCached, const GameSceneOptions& tOptions, GameScene& tOut) {
-    // The HUD lives with the in-game world until its window takes it over.
+    // The HUD window hangs under the in-game world, which is active whenever a match runs.
     HudOptions hud;
     hud.screenSize = tOptions.screenSize;
     // The HUD is laid out once, for the side the player chose: that option is read from the
     // store here, before the start-up reads the whole saved state again.
     GameManager::LoadData_Option();
     hud.controlRight = GameManager::mIsControl_Right;
-    tOut.hud = HudBuilder::Build(tInGame.transform(), tOut.sprites, tCached, hud);
-    BindUpgradeButtons(tOut.hud, *tOut.gameManager);
+    tOut.hud = HudBuilder::Build(tInGame.transform(), tOut.sprites, tCached, hud, tOut.gameManager.get());
 
     tManagers.addComponent<CFPS>();
     FadeUI& cover = BuildCover(tScene, tOptions.screenSize);

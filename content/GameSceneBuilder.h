@@ -13,7 +13,7 @@
 
 #include "content/ArenaBuilder.h"
 #include "content/CameraRigBuilder.h"
-#include "content/HudBuilder.h"
+#include "content/windows/HudBuilder.h"
 #include "content/art/ArtForge.h"
 #include "content/art/SpriteBook.h"
 #include "content/sound/SoundBank.h"

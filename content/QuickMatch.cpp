@@ -2,9 +2,11 @@
 
 #include "engine/app/Random.h"
 #include "game/combat/Flight_User.h"
+#include "game/core/ResourceNames.h"
 #include "game/match/GameManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
+#include "game/ui/UIWindowInGame.h"
 #include "game/ui/UIWindowManager.h"
 
 QuickMatch::QuickMatch(engine::SceneObject& tOwner, std::optional<int32_t> tStartType)
@@ -12,7 +14,7 @@ QuickMatch::QuickMatch(engine::SceneObject& tOwner, std::optional<int32_t> tStar
 
 void QuickMatch::onStart() {
     // Standing in for the main menu's opening while there is none.
-    if (!UIWindowManager::GetInstance("UIWindowMain") && GameManager::mUser_NickName.empty()) RollNickName();
+    if (!UIWindowManager::FindByClassName(WindowName::kMain) && GameManager::mUser_NickName.empty()) RollNickName();
     if (!mStartType) return;
     GameManager::mActor_FlightType = *mStartType;
     StartMatch();
@@ -37,7 +39,8 @@ void QuickMatch::onUpdate() {
     const Flight_User* user = GameManager::mPlayerData.get();
     if (!user || !user->mIsDestroy) return;
     // The rules open one of these two; while they exist the match goes on through them.
-    if (UIWindowManager::GetInstance("UIWindowContinueMsg") || UIWindowManager::GetInstance("UIWindowResult")) return;
+    if (UIWindowManager::FindByClassName(WindowName::kContinueMsg) || UIWindowManager::FindByClassName(WindowName::kResult))
+        return;
     mLeaving = startRoutine(LeaveAndStartAgain());
 }
 
@@ -48,6 +51,12 @@ engine::Routine QuickMatch::LeaveAndStartAgain() {
     if (!gm || !GameManager::mPlayerData) co_return;
     gm->StopUserGamePlayTimer();
     gm->DeleteUser_InGame();
-    GameSceneManager::ChangeScene(GameSceneManager::SceneType::Main, &QuickMatch::StartMatch);
+    GameSceneManager::ChangeScene(GameSceneManager::SceneType::Main, &QuickMatch::CloseHudAndStartMatch);
+}
+
+// The result window's after-fade action closes the HUD; the menu's start follows.
+void QuickMatch::CloseHudAndStartMatch() {
+    if (UIWindowInGame* hud = UIWindowInGame::instance()) hud->Close(false);
+    StartMatch();
 }
 

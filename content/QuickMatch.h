@@ -25,6 +25,7 @@ public:
 private:
     engine::Routine LeaveAndStartAgain();
     static void StartMatch();
+    static void CloseHudAndStartMatch();
     static void RollNickName();
 
     std::optional<int32_t> mStartType;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/combat/StatData.h"
+#include "game/core/ResourceNames.h"
 #include "game/match/Achievements.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CameraFollowObject.h"
@@ -21,9 +22,6 @@
 #include "game/ui/UIWindowManager.h"
 
 namespace {
-
-constexpr const char* kResultWindow = "UIWindowResult";
-constexpr const char* kContinueWindow = "UIWindowContinueMsg";
 
 std::string LevelText(int32_t tLevel) { return "Lv. " + std::to_string(tLevel); }
 std::string SkillPointText(int32_t tPoints) { return "SKILL POINT : " + std::to_string(tPoints); }
@@ -382,13 +380,13 @@ void Flight_User::OpenDeathWindow() {
     const Flight_User* player = GameManager::mPlayerData.get();
     if (!player) return;
     if (player->mFlight_Level < kContinueLevel) {
-        UIWindow* result = UIWindowManager::GetInstance(kResultWindow);
+        UIWindow* result = UIWindowManager::FindByClassName(WindowName::kResult);
         if (!result || result->mIsOpen == true) return;
         result->InitWindow();
         result->Open(false);
         return;
     }
-    UIWindow* continueMsg = UIWindowManager::GetInstance(kContinueWindow);
+    UIWindow* continueMsg = UIWindowManager::FindByClassName(WindowName::kContinueMsg);
     if (!continueMsg || continueMsg->mIsOpen == true) return;
     continueMsg->Open(false);
 }

@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
+#include "game/ui/HandlerTable.h"
 
 class FlightObjectControl;
 class Flight_User;
@@ -126,6 +128,8 @@ public:
     void SkillUP_Btn_5();  // movement speed
     void SkillUP_Btn_6();  // critical
     void SkillUP_Btn_7();  // special-skill cool time; also shortens the running cooldown
+    // "SkillUP_Btn_0" .. "SkillUP_Btn_7", for the HUD's builder to bind.
+    static std::span<const HandlerRow<GameManager>> Handlers();
     // --- end of match controller ---
 
 

@@ -70,3 +70,13 @@ void GameManager::SkillUP(int32_t tStat) {
     }
     if (SoundManager* sound = SoundManager::instance()) sound->Effect_Skill_UP();
 }
+
+std::span<const HandlerRow<GameManager>> GameManager::Handlers() {
+    static constexpr HandlerRow<GameManager> kRows[] = {
+        Handler<&GameManager::SkillUP_Btn_0>("SkillUP_Btn_0"), Handler<&GameManager::SkillUP_Btn_1>("SkillUP_Btn_1"),
+        Handler<&GameManager::SkillUP_Btn_2>("SkillUP_Btn_2"), Handler<&GameManager::SkillUP_Btn_3>("SkillUP_Btn_3"),
+        Handler<&GameManager::SkillUP_Btn_4>("SkillUP_Btn_4"), Handler<&GameManager::SkillUP_Btn_5>("SkillUP_Btn_5"),
+        Handler<&GameManager::SkillUP_Btn_6>("SkillUP_Btn_6"), Handler<&GameManager::SkillUP_Btn_7>("SkillUP_Btn_7"),
+    };
+    return kRows;
+}

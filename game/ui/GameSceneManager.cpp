@@ -3,16 +3,17 @@
 #include "game/match/GameManager.h"
 #include "game/presentation/FadeUI.h"
 #include "game/presentation/SoundManager.h"
+#include "game/core/ResourceNames.h"
 #include "game/ui/CachedManager.h"
-#include "game/ui/UIWindowManager.h"
+#include "game/ui/UIWindowInGame.h"
 
 namespace {
 
-void OpenWindow(const char* tClassName) {
-    if (UIWindow* window = UIWindowManager::GetInstance(tClassName)) window->Open(false);
+void OpenWindow(UIWindow* tWindow) {
+    if (tWindow) tWindow->Open(false);
 }
-void CloseWindow(const char* tClassName) {
-    if (UIWindow* window = UIWindowManager::GetInstance(tClassName)) window->Close(false);
+void CloseWindow(UIWindow* tWindow) {
+    if (tWindow) tWindow->Close(false);
 }
 
 }  // namespace
@@ -49,8 +50,8 @@ bool GameSceneManager::SwitchTo(SceneType tSceneType) {
         SetActive(mInGameSceneObject, true);
         if (GameManager* gm = GameManager::instance()) gm->InitInGame();
         GameManager::mIsInGamePlaying = true;
-        OpenWindow("UIWindowInGame");
-        CloseWindow("UIWindowMain");
+        OpenWindow(UIWindowInGame::instance());
+        CloseWindow(UIWindowManager::FindByClassName(WindowName::kMain));
         SoundManager::BGM_Game();
         break;
     case SceneType::Main:
@@ -59,7 +60,7 @@ bool GameSceneManager::SwitchTo(SceneType tSceneType) {
         SetActive(mMainSceneObject, true);
         SetActive(mInGameSceneObject, true);
         GameManager::mIsInGamePlaying = false;
-        OpenWindow("UIWindowMain");
+        OpenWindow(UIWindowManager::FindByClassName(WindowName::kMain));
         SoundManager::BGM_Title();
         break;
     case SceneType::Intro:

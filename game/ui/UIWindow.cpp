@@ -1,11 +1,5 @@
 #include "game/ui/UIWindow.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "game/ui/UIWindowManager.h"
 
 void UIWindow::Open(bool tForce) {
@@ -32,11 +26,4 @@ void UIWindow::Close(bool tForce) {
 void UIWindow::StopWaitForClose() {
     if (m_WaitForCloseRoutine) stopRoutine(m_WaitForCloseRoutine);
     m_WaitForCloseRoutine.reset();
-}
-
-std::string UIWindow::ClassName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && plain ? std::string(plain.get()) : std::string(mangled);
 }

@@ -1,16 +1,19 @@
 // Base of every window of the game: a UI panel opened and closed by activating its scene
-// object, with hooks around both and an open state that is unset until first used.
+// object, with hooks around both and an open state that is unset until first used. A window
+// class derives from UIWindowOf (UIWindowManager.h), which files it under its kClassName.
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "engine/routine/Routine.h"
 #include "game/core/ObjectBase.h"
 
 class UIWindow : public ObjectBase {
 public:
-    using ObjectBase::ObjectBase;
+    // tClassName: the key the window registry files this window under, a name that outlives
+    // the window (its class's kClassName).
+    UIWindow(engine::SceneObject& tOwner, const char* tClassName) : ObjectBase(tOwner), mClassName(tClassName) {}
 
     // Virtual operations, in slot order.
     virtual void InitWindow() {}
@@ -23,8 +26,7 @@ public:
     virtual void OnAfterOpen() {}
     virtual void OnAfterClose() {}
 
-    // The key the window registry files this window under: its class name.
-    virtual std::string ClassName() const;
+    std::string_view ClassName() const { return mClassName; }
 
     bool mIsOnEnable = false;     // opened (true) or closed at initialisation
     bool mIsCanCloseESC = true;   // the back key closes it, else calls NonCloseBack
@@ -33,4 +35,7 @@ public:
 
 protected:
     void StopWaitForClose();
+
+private:
+    const char* mClassName;
 };

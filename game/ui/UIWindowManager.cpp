@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "game/core/DebugManager.h"
 
-UIWindow* UIWindowManager::GetInstance(std::string_view tClassName) {
+UIWindow* UIWindowManager::FindByClassName(std::string_view tClassName) {
     auto found = m_CachedTotalUIWindowDictionary.find(std::string(tClassName));
     return found == m_CachedTotalUIWindowDictionary.end() ? nullptr : found->second.get();
 }
@@ -12,8 +14,7 @@ UIWindow* UIWindowManager::GetInstance(std::string_view tClassName) {
 void UIWindowManager::AddTotalWindow(UIWindow* tUIWindow) {
     if (!tUIWindow) return;
     std::erase_if(m_TotalUIWindowList, [](const engine::Ref<UIWindow>& w) { return !w; });
-    const std::string key = tUIWindow->ClassName();
-    engine::Ref<UIWindow>& slot = m_CachedTotalUIWindowDictionary[key];
+    engine::Ref<UIWindow>& slot = m_CachedTotalUIWindowDictionary[std::string(tUIWindow->ClassName())];
     const bool listed = std::find(m_TotalUIWindowList.begin(), m_TotalUIWindowList.end(), tUIWindow) !=
                         m_TotalUIWindowList.end();
     if (listed || slot) {
@@ -33,4 +34,33 @@ void UIWindowManager::AddOpendWindow(UIWindow* tUIWindow) {
 
 void UIWindowManager::RemoveOpendWindow(UIWindow* tUIWindow) {
     std::erase_if(mTotalOpenWindowList, [tUIWindow](const engine::Ref<UIWindow>& w) { return w == tUIWindow; });
+}
+
+void UIWindowManager::InitAllWindow() {
+    // By index: a hook that registers a window appends to the list.
+    for (size_t i = 0; i < m_TotalUIWindowList.size(); ++i) {
+        UIWindow* window = m_TotalUIWindowList[i].get();
+        if (!window) continue;
+        if (window->mIsOnEnable) window->Open(true);
+        else window->Close(true);
+    }
+    for (size_t i = 0; i < m_TotalUIWindowList.size(); ++i)
+        if (UIWindow* window = m_TotalUIWindowList[i].get()) window->InitWindow();
+}
+
+void UIWindowManager::onCreate() {
+    std::vector<UIWindow*> windows;
+    scene().findAll(windows);
+    for (UIWindow* window : windows) AddTotalWindow(window);
+    InitAllWindow();
+}
+
+void UIWindowManager::onUpdate() {
+    if (!scene().input().backPressed()) return;
+    // Windows of an earlier scene are gone.
+    std::erase_if(mTotalOpenWindowList, [](const engine::Ref<UIWindow>& w) { return !w; });
+    if (mTotalOpenWindowList.empty()) return;
+    UIWindow* top = mTotalOpenWindowList.back().get();
+    if (top->mIsCanCloseESC) top->Close(false);
+    else top->NonCloseBack();
 }

@@ -1,5 +1,13 @@
-// The window registry: every window of the scene filed under its class name, and the list of
-// open windows in the order they were opened (the last one is on top).
+// The window registry: every window of the scene filed under its class name, the list of open
+// windows in the order they were opened (the last one is on top), and the back key, which goes
+// to the topmost open window. UIWindowOf, at the bottom, is the base of every window class.
+//
+//   class UIWindowGiveUp final : public UIWindowOf<UIWindowGiveUp> {
+//   public:
+//       static constexpr const char* kClassName = WindowName::kGiveUp;
+//       using UIWindowOf::UIWindowOf;
+//   };
+//   if (UIWindowGiveUp* giveUp = UIWindowGiveUp::instance()) giveUp->Open(false);
 #pragma once
 
 #include <string>
@@ -14,16 +22,40 @@ class UIWindowManager : public Singleton<UIWindowManager> {
 public:
     using Singleton::Singleton;
 
-    // The registered window of the class tClassName, or nullptr when there is none (a window
-    // that was destroyed counts as none).
-    static UIWindow* GetInstance(std::string_view tClassName);
+    // The registered window of class T, or nullptr when there is none (a window that was
+    // destroyed counts as none).
+    template <class T>
+    static T* GetInstance() {
+        return dynamic_cast<T*>(FindByClassName(T::kClassName));
+    }
+    // The registered window filed under tClassName, or nullptr: for a name known only at run
+    // time (a script's), and for the windows whose class is still to come (WindowName).
+    static UIWindow* FindByClassName(std::string_view tClassName);
 
     // Files a window under its class name; one window per class.
     static void AddTotalWindow(UIWindow* tUIWindow);
     static void AddOpendWindow(UIWindow* tUIWindow);
     static void RemoveOpendWindow(UIWindow* tUIWindow);
+    // Every registered window into its initial state, in registration order: a forced Open
+    // (mIsOnEnable) or Close, then InitWindow on each.
+    static void InitAllWindow();
+
+    // Creation handler: registers every window of the scene, open or not, then InitAllWindow.
+    void onCreate() override;
+    // Frame update: a back press closes the topmost open window, or calls its NonCloseBack when
+    // the back key may not close it. One window per press.
+    void onUpdate() override;
 
     static inline std::vector<engine::Ref<UIWindow>> mTotalOpenWindowList;
     static inline std::vector<engine::Ref<UIWindow>> m_TotalUIWindowList;
     static inline std::unordered_map<std::string, engine::Ref<UIWindow>> m_CachedTotalUIWindowDictionary;
+};
+
+// The base of window class T: files the window under T::kClassName and gives T::instance().
+template <class T>
+class UIWindowOf : public UIWindow {
+public:
+    explicit UIWindowOf(engine::SceneObject& tOwner) : UIWindow(tOwner, T::kClassName) {}
+
+    static T* instance() { return UIWindowManager::GetInstance<T>(); }
 };

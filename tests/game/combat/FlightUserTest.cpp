@@ -10,6 +10,7 @@
 #include "game/combat/BoomSkill.h"
 #include "game/combat/SubFlightControl.h"
 #include "game/presentation/CameraFollowObject.h"
+#include "game/core/ResourceNames.h"
 #include "game/presentation/JoystickController.h"
 #include "game/ui/UIWindowManager.h"
 #include "tests/game/combat/CombatFixture.h"
@@ -22,12 +23,10 @@ constexpr int32_t ExpOfLevel(int32_t tLevel) { return 10 * (tLevel - 1) * tLevel
 // A window that says which class it stands for and remembers how it was driven.
 class StandInWindow : public UIWindow {
 public:
-    StandInWindow(engine::SceneObject& owner, std::string tClassName) : UIWindow(owner), mClassName(std::move(tClassName)) {}
-    std::string ClassName() const override { return mClassName; }
+    StandInWindow(engine::SceneObject& owner, const char* tClassName) : UIWindow(owner, tClassName) {}
     void InitWindow() override { mInitialised = true; }
     void OnBeforeOpen() override { mOpened = true; }
 
-    std::string mClassName;
     bool mInitialised = false;
     bool mOpened = false;
 };
@@ -504,8 +503,8 @@ class PlayerDeath : public PlayerFixture, public testing::WithParamInterface<Dea
 
 TEST_P(PlayerDeath, OpensTheWindowOfTheLevelAfterAMoment) {
     const DeathCase& c = GetParam();
-    StandInWindow& result = Window("UIWindowResult");
-    StandInWindow& continueMsg = Window("UIWindowContinueMsg");
+    StandInWindow& result = Window(WindowName::kResult);
+    StandInWindow& continueMsg = Window(WindowName::kContinueMsg);
     Flight_User& p = Player();
     p.GetScore(ExpOfLevel(c.level), false, "");
     ASSERT_EQ(p.mFlight_Level, c.level);
@@ -530,7 +529,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerDeath,
                          [](const testing::TestParamInfo<DeathCase>& info) { return info.param.name; });
 
 TEST_F(PlayerFixture, AWindowAlreadyUpIsNotOpenedAgain) {
-    StandInWindow& result = Window("UIWindowResult");
+    StandInWindow& result = Window(WindowName::kResult);
     Flight_User& p = Player();
     result.Open(false);
     result.mOpened = false;
@@ -544,7 +543,7 @@ TEST_F(PlayerFixture, AWindowAlreadyUpIsNotOpenedAgain) {
 }
 
 TEST_F(PlayerFixture, TheEndOfTheDestroyAnimationChoosesAtOnce) {
-    StandInWindow& continueMsg = Window("UIWindowContinueMsg");
+    StandInWindow& continueMsg = Window(WindowName::kContinueMsg);
     Flight_User& p = Player();
     p.GetScore(ExpOfLevel(6), false, "");
     p.mAI_ContactArea->setActive(true);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/HudBuilder.h"
+#include "content/windows/HudBuilder.h"
 #include "content/art/SpriteBook.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"

@@ -1,10 +1,11 @@
-// The in-match HUD: joystick, special-skill button, EXP bar with the level and skill-point labels,
-// the skill-upgrade panel, the live ranking panel, the shot-down banner and the mini-map, laid
-// out on a 1280 x 720 reference canvas for landscape screens, drawn from the art forge's UI
-// sprites, and registered in the scene registry (CachedManager) for the gameplay code.
+// The in-match HUD window (UIWindowInGame): joystick, special-skill button, EXP bar with the
+// level and skill-point labels, the skill-upgrade panel, the live ranking panel, the shot-down
+// banner and the mini-map, laid out on a 1280 x 720 reference canvas for landscape screens,
+// drawn from the art forge's UI sprites, and registered in the scene registry (CachedManager)
+// for the gameplay code. Its buttons are bound to the window's handlers and the upgrade buttons
+// to the match controller's.
 //
-//   Hud hud = HudBuilder::Build(inGameUiParent, book, cached, {.screenSize = size});
-//   hud.upgradeButtons[i]->onClick.add(...);   // the match controller's upgrade handlers
+//   Hud hud = HudBuilder::Build(inGameUiParent, book, cached, {.screenSize = size}, gameManager);
 #pragma once
 
 #include <array>
@@ -17,8 +18,10 @@ class Button;
 class CanvasScaler;
 }  // namespace engine
 class CachedManager;
+class GameManager;
 class MiniMap;
 class SpriteBook;
+class UIWindowInGame;
 
 struct HudOptions {
     engine::Vec2 screenSize{1280, 720};
@@ -27,6 +30,7 @@ struct HudOptions {
 
 struct Hud {
     engine::Ref<engine::SceneObject> root;           // the HUD canvas
+    engine::Ref<UIWindowInGame> window;               // on the root
     engine::Ref<engine::CanvasScaler> scaler;
     engine::Ref<engine::Button> skillButton;          // "Btn_Skill"
     engine::Ref<engine::Button> rankToggleButton;     // "Btn_RankClose": the ranking header
@@ -40,11 +44,11 @@ public:
     static constexpr engine::Vec2 kReference{1280, 720};
     static constexpr float kBasicScreenRatio = 0.5625f;  // 16:9
 
-    // Builds the HUD canvas under tParent and fills tCached's HUD members. The upgrade panel and
-    // the banner start hidden. The skill button forwards to the player's fighter, the ranking
-    // header toggles the rows, and keys 1 to 8 press the upgrade buttons while the panel is up.
+    // Builds the HUD window under tParent and fills tCached's HUD members. The upgrade panel and
+    // the banner start hidden; the window is put into its initial state (closed) by the window
+    // registry. The upgrade buttons call tGameManager's handlers (none: they stay unbound).
     static Hud Build(engine::Transform& tParent, const SpriteBook& tBook, CachedManager& tCached,
-                     const HudOptions& tOptions);
+                     const HudOptions& tOptions, GameManager* tGameManager = nullptr);
 
     // The canvas rule: screens wider than 16:9 scale the UI by height (1), others by width (0).
     static float CanvasMatchFor(engine::Vec2 tScreenSize);

@@ -1,21 +1,22 @@
-#include "content/HudBuilder.h"
+#include "content/windows/HudBuilder.h"
 
 #include <string>
 
 #include "content/art/ArtForge.h"
 #include "content/art/SpriteBook.h"
-#include "engine/input/Input.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CachedGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/combat/Flight_User.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/JoystickController.h"
 #include "game/presentation/MiniMap.h"
 #include "game/ui/CachedManager.h"
+#include "game/ui/UIWindowInGame.h"
 
 using namespace engine;
 
@@ -32,9 +33,6 @@ constexpr int kRows = 5;
 constexpr float kRankWidth = 330, kRankHeader = 40, kRankRow = 38;
 constexpr float kUpgradeWidth = 370, kUpgradeHeader = 50, kUpgradeRow = 44;
 constexpr float kMiniMapSize = 166;  // the arena at the mini-map's scale, plus the frame
-
-// How long the shot-down banner stays up.
-constexpr float kBannerSeconds = 2.5f;
 
 // A UI rectangle at anchor tAnchor of its parent, its own pivot at tPivot.
 RectTransform& Box(Transform& tParent, const char* tName, Vec2 tAnchor, Vec2 tPivot, Vec2 tPosition, Vec2 tSize) {
@@ -112,60 +110,12 @@ Caption ShadowedText(Transform& tParent, const char* tName, Vec2 tAnchor, Vec2 t
     return {&text, &shadow};
 }
 
-}  // namespace
-
-// The HUD's own input: the skill button reaches the player's fighter, the ranking header shows
-// or hides the rows, and keys 1 to 8 press the upgrade buttons while the panel is up.
-class HudInput final : public Behaviour {
-public:
-    using Behaviour::Behaviour;
-
-    void Btn_Skill() {
-        if (Flight_User* user = GameManager::mPlayerData.get()) user->Btn_UseSkill();
-    }
-    void Btn_RankClose() {
-        if (SceneObject* rows = mRankRows.get()) rows->setActive(!rows->activeSelf());
-    }
-
-    void onUpdate() override {
-        const SceneObject* panel = mUpgradePanel.get();
-        if (!panel || !panel->activeInHierarchy()) return;
-        const Input& input = scene().input();
-        for (size_t i = 0; i < mUpgradeButtons.size(); ++i) {
-            const Key key = static_cast<Key>(static_cast<int>(Key::Num1) + static_cast<int>(i));
-            Button* button = mUpgradeButtons[i].get();
-            if (button && button->interactable && input.keyPressed(key)) button->onClick.invoke();
-        }
-    }
-
-    Ref<SceneObject> mRankRows;
-    Ref<SceneObject> mUpgradePanel;
-    std::array<Ref<Button>, 8> mUpgradeButtons;
-};
-
-// The shot-down banner goes away on its own; every kill switches it off and on again, which
-// starts its time over.
-class KillBannerTimer final : public Behaviour {
-public:
-    using Behaviour::Behaviour;
-    void onEnable() override { mShown = 0; }
-    void onUpdate() override {
-        mShown += scene().unscaledDeltaTime();
-        if (mShown > kBannerSeconds) sceneObject().setActive(false);
-    }
-
-private:
-    float mShown = 0;
-};
-
-namespace {
-
 class Builder {
 public:
     Builder(Transform& tParent, const SpriteBook& tBook, CachedManager& tCached, const HudOptions& tOptions)
         : mBook(tBook), mCached(tCached), mOptions(tOptions), mParent(tParent) {}
 
-    Hud Build() {
+    Hud Build(GameManager* tGameManager) {
         SceneObject& root = mParent.sceneObject().scene().createObject("HUD", &mParent);
         root.addComponent<Canvas>().sortOrder = 10;
         CanvasScaler& scaler = root.addComponent<CanvasScaler>();
@@ -173,7 +123,8 @@ public:
         scaler.matchWidthOrHeight = HudBuilder::CanvasMatchFor(mOptions.screenSize);
         mHud.root = &root;
         mHud.scaler = &scaler;
-        mInput = &root.addComponent<HudInput>();
+        mWindow = &root.addComponent<UIWindowInGame>();
+        mHud.window = mWindow;
         Transform& top = root.transform();
 
         BuildMiniMap(top);
@@ -183,6 +134,10 @@ public:
         BuildUpgradePanel(top);
         BuildJoystick(top);
         BuildSkillButton(top);
+        // Every button to the handler of its name: the window's, and the match controller's
+        // upgrade buttons.
+        BindHandlers(root, *mWindow, UIWindowInGame::Handlers());
+        if (tGameManager) BindHandlers(root, *tGameManager, GameManager::Handlers());
         return mHud;
     }
 
@@ -225,9 +180,7 @@ private:
         mCached.mSkillBtn_CoolImg = &sweep;
         ShadowedText(button.transform(), "SkillKey", {0.5f, 0}, {0.5f, 1}, {0, -2}, {190, 26}, "SPACE", 18, kMuted,
                      TextAnchor::UpperCenter);
-        Button& press = button.sceneObject().addComponent<Button>("Btn_Skill");
-        press.onClick.add(Callback::member<&HudInput::Btn_Skill>(*mInput));
-        mHud.skillButton = &press;
+        mHud.skillButton = &button.sceneObject().addComponent<Button>("Btn_Skill");
     }
 
     // Top centre: the bar of EXP toward the next level, the level under it.
@@ -261,15 +214,13 @@ private:
         Picture(crown, mBook, "icon/trophy");
         ShadowedText(header.transform(), "RankTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {200, 30}, "RANKING", 22, kText,
                      TextAnchor::MiddleCenter);
-        Button& toggle = header.sceneObject().addComponent<Button>("Btn_RankClose");
-        toggle.onClick.add(Callback::member<&HudInput::Btn_RankClose>(*mInput));
-        mHud.rankToggleButton = &toggle;
+        mHud.rankToggleButton = &header.sceneObject().addComponent<Button>("Btn_RankClose");
 
         RectTransform& rows = Box(panel.transform(), "RankRows", {0.5f, 1}, {0.5f, 1}, {0, -kRankHeader + 4},
                                   {kRankWidth - 10, kRows * kRankRow + 14});
         Picture(rows, mBook, "ui/panel/dark").color = Color(1, 1, 1, 0.85f);
         mHud.rankRows = &rows.sceneObject();
-        mInput->mRankRows = &rows.sceneObject();
+        mWindow->mRankObject = &rows.sceneObject();
         for (int i = 0; i < kRows; ++i) BuildRankRow(rows.transform(), i);
     }
 
@@ -321,7 +272,10 @@ private:
                                     "", 28, kText, TextAnchor::MiddleCenter);
         mCached.mKilledNickName = name.text;
         mCached.mKilledAniObject = &banner.sceneObject();
-        banner.sceneObject().addComponent<KillBannerTimer>();
+        banner.sceneObject().addComponent<CanvasGroup>();  // the animation fades it
+        Animator& animator = banner.sceneObject().addComponent<Animator>();
+        UIWindowInGame::AddKilledAni(animator);
+        mCached.mKilledAnimator = &animator;
         banner.sceneObject().setActive(false);
     }
 
@@ -332,7 +286,6 @@ private:
         RectTransform& panel = Box(tTop, "SkillUpMenu", {0, 1}, {0, 1}, {14, -14}, {kUpgradeWidth, height});
         Picture(panel, mBook, "ui/panel/dark", true).color = Color(1, 1, 1, 0.92f);
         mCached.mSkillUP_Menu = &panel.sceneObject();
-        mInput->mUpgradePanel = &panel.sceneObject();
         panel.sceneObject().addComponent<CachedGroup>();  // changes only when a point is spent
         RectTransform& header = Box(panel.transform(), "Header", {0.5f, 1}, {0.5f, 1}, {0, -6}, {kUpgradeWidth - 16, 42});
         Picture(header, mBook, "ui/panel/header");
@@ -369,7 +322,7 @@ private:
         std::string handler = "SkillUP_Btn_" + std::to_string(tStat);
         Button& button = plus.sceneObject().addComponent<Button>(std::move(handler));
         mHud.upgradeButtons[stat] = &button;
-        mInput->mUpgradeButtons[stat] = &button;
+        mWindow->mSkillUpButtons[stat] = &button;
     }
 
     // Below the ranking: the arena at the mini-map's scale, with the markers of every fighter.
@@ -398,14 +351,15 @@ private:
     CachedManager& mCached;
     const HudOptions& mOptions;
     Transform& mParent;
-    HudInput* mInput = nullptr;
+    UIWindowInGame* mWindow = nullptr;
     Hud mHud;
 };
 
 }  // namespace
 
-Hud HudBuilder::Build(Transform& tParent, const SpriteBook& tBook, CachedManager& tCached, const HudOptions& tOptions) {
-    return Builder(tParent, tBook, tCached, tOptions).Build();
+Hud HudBuilder::Build(Transform& tParent, const SpriteBook& tBook, CachedManager& tCached, const HudOptions& tOptions,
+                      GameManager* tGameManager) {
+    return Builder(tParent, tBook, tCached, tOptions).Build(tGameManager);
 }
 
 float HudBuilder::CanvasMatchFor(Vec2 tScreenSize) {
