@@ -309,7 +309,8 @@ void Flight_User::KilledAnimation(const std::string& tName) {
 // Special skill
 
 void Flight_User::Btn_UseSkill() {
-    if (mCurrentSkillCoolTimer > 0) return;
+    // A destroyed fighter uses no skill, whichever input pressed the button.
+    if (mIsDestroy || mCurrentSkillCoolTimer > 0) return;
     mIsActiveSkillBtn = false;
     // Exactly the table's cooldown: the player gets no random extra.
     mCurrentSkillCoolTimer = mSpecialCoolTime;

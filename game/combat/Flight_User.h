@@ -34,7 +34,7 @@ public:
     // The end of the destroy animation: the same window choice, at once.
     void Dead_To_ReStart() override;
 
-    // The skill button: nothing while the cooldown runs; else the type's skill.
+    // The skill button: nothing while the cooldown runs or once destroyed; else the type's skill.
     void Btn_UseSkill();
     // The special skill of each type with its sound: heal, laser, wingmen, shield, dash, bomb.
     void Active_Skill_0();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/combat/BoomSkill.h"
@@ -12,6 +13,7 @@
 #include "game/presentation/CameraFollowObject.h"
 #include "game/core/ResourceNames.h"
 #include "game/presentation/JoystickController.h"
+#include "game/ui/UIWindowInGame.h"
 #include "game/ui/UIWindowManager.h"
 #include "tests/game/combat/CombatFixture.h"
 
@@ -472,6 +474,40 @@ TEST_F(PlayerFixture, SpaceAndPadAPressTheSkillButton) {
         }
         Frame();
         EXPECT_TRUE(p.mIsShield) << (pad ? "pad A" : "space");
+        scene.input().beginFrame();
+        scene.input().keyUp(engine::Key::Space);
+        scene.destroy(p.sceneObject());
+        Frame();
+    }
+}
+
+// Whatever presses the skill button, a destroyed fighter fires nothing: no skill, no count in the
+// match's tally, no cooldown spent.
+TEST_F(PlayerFixture, ADestroyedFighterUsesNoSkillFromAnyInput) {
+    engine::SceneObject& hudObject = scene.createObject("HUD");
+    UIWindowInGame& hud = hudObject.addComponent<UIWindowInGame>();
+    engine::Button& skillButton =
+        scene.createObject("SkillBtn", &hudObject.transform()).addComponent<engine::Button>("Btn_Skill");
+    BindHandlers(hudObject, hud, UIWindowInGame::Handlers());
+    const struct {
+        const char* input;
+        void (*press)(PlayerFixture&, engine::Button&);
+    } inputs[] = {
+        {"HUD button", [](PlayerFixture&, engine::Button& b) { b.onClick.invoke(); }},
+        {"Space", [](PlayerFixture& f, engine::Button&) { f.scene.input().keyDown(engine::Key::Space); f.Frame(); }},
+        {"pad A", [](PlayerFixture& f, engine::Button&) { f.scene.input().padDown(engine::PadButton::A); f.Frame(); }},
+    };
+    for (const auto& c : inputs) {
+        SCOPED_TRACE(c.input);
+        Flight_User& p = Player(3);
+        p.mIsAntiDamage = false;
+        p.HitDamage(100000, 3, nullptr);
+        ASSERT_TRUE(p.mIsDestroy);
+        GameManager::mActor_UseSpecialCount = 0;
+        c.press(*this, skillButton);
+        EXPECT_FALSE(p.mIsShield);
+        EXPECT_EQ(GameManager::mActor_UseSpecialCount, 0);
+        EXPECT_EQ(p.mCurrentSkillCoolTimer, 0);
         scene.input().beginFrame();
         scene.input().keyUp(engine::Key::Space);
         scene.destroy(p.sceneObject());
