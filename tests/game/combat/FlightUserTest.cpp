@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/combat/BoomSkill.h"
@@ -63,7 +65,11 @@ struct PlayerFixture : CombatFixture {
         cached.mSkillUP_Menu = &scene.createObject("SkillUpMenu");
         cached.mRankingBtn = &scene.createObject("RankingBtn");
         cached.mExpFrame = &scene.createObject("ExpFrame");
+        // The shot-down banner as the HUD has it: faded by its group, played by its animator.
         cached.mKilledAniObject = &scene.createObject("KilledBanner");
+        cached.mKilledAniObject->addComponent<engine::CanvasGroup>();
+        cached.mKilledAnimator = &cached.mKilledAniObject->addComponent<engine::Animator>();
+        UIWindowInGame::AddKilledAni(*cached.mKilledAnimator);
         cached.mKilledAniObject->setActive(false);
         GameManager::mUser_TotalKill = 0;
         GameManager::mUser_TotalScore = 0;
@@ -221,6 +227,26 @@ TEST_F(PlayerFixture, AKillCountsTowardTheBannerAndTheTotals) {
     EXPECT_TRUE(cached.mKilledAniObject->activeSelf());
     EXPECT_EQ(Text(cached.mKilledNickName), "Red Baron");
     EXPECT_EQ(Text(p.mFlight_Profile_Exp), "15");
+}
+
+// The banner comes in at every kill, from the start of its clip, and goes away on its own.
+TEST_F(PlayerFixture, TheShotDownBannerStartsOverAtEachKillThenGoesAway) {
+    Flight_User& p = Player();
+    const engine::SceneObject& banner = *cached.mKilledAniObject;
+    const engine::CanvasGroup& fade = *banner.getComponent<engine::CanvasGroup>();
+    p.GetScore(10, true, "Red Baron");
+    Seconds(1);
+    EXPECT_TRUE(banner.activeSelf());
+    EXPECT_FLOAT_EQ(fade.alpha, 1);
+
+    p.GetScore(10, true, "Blue Max");
+    EXPECT_TRUE(cached.mKilledAnimator->isInState("KilledAni"));
+    EXPECT_LT(fade.alpha, 0.1f);
+    Seconds(UIWindowInGame::kKilledAniSeconds - 0.2f);
+    EXPECT_TRUE(banner.activeSelf());
+    EXPECT_EQ(Text(cached.mKilledNickName), "Blue Max");
+    Seconds(0.3f);
+    EXPECT_FALSE(banner.activeSelf());
 }
 
 TEST_F(PlayerFixture, SkillGaugesShowTheSkillLevels) {

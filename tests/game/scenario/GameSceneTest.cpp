@@ -17,6 +17,7 @@
 #include "engine/app/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "game/combat/FlightObjectControl.h"
 #include "game/combat/Flight_User.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,7 @@
 #include "game/presentation/JoystickController.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/LanguageScript.h"
+#include "game/ui/UIWindowInGame.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -88,9 +90,18 @@ TEST_F(GameSceneTest, QuickMatchFlownWithTheStickThenQuit) {
         scene.createObject("Play").addComponent<QuickMatch>(0);
         engine::App loop(scene, backend);
         loop.setDrawer(&GameSceneBuilder::Draw);
+        // The HUD is a registered window, closed until a match opens it; its upgrade buttons
+        // call the match controller.
+        const UIWindowInGame* hud = UIWindowInGame::instance();
+        ASSERT_TRUE(hud);
+        EXPECT_EQ(hud, game.hud.window);
+        EXPECT_EQ(hud->mIsOpen, false);
+        for (const auto& button : game.hud.upgradeButtons) EXPECT_FALSE(button->onClick.empty());
 
         // The cover's fade in and out, and the AI fighters' spawning, 0.1 s apart.
         Fly(loop, scene, 3.0f, {});
+        EXPECT_EQ(hud->mIsOpen, true);
+        EXPECT_TRUE(hud->sceneObject().activeInHierarchy());
         const Flight_User* user = GameManager::mPlayerData.get();
         ASSERT_NE(user, nullptr) << "the quick match spawned the player's fighter";
         EXPECT_EQ(user->mFlightType_Category, 0);

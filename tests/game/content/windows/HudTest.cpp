@@ -8,6 +8,7 @@
 
 #include "content/windows/HudBuilder.h"
 #include "content/art/SpriteBook.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/presentation/JoystickController.h"
 #include "game/ui/CachedManager.h"
+#include "game/ui/UIWindowInGame.h"
 
 namespace {
 
@@ -78,6 +80,8 @@ TEST_F(HudTest, FillsEveryHudMemberOfTheRegistry) {
     EXPECT_TRUE(cached->mRanking_5_Number);
     EXPECT_TRUE(cached->mKilledNickName);
     EXPECT_TRUE(cached->mKilledAniObject);
+    ASSERT_TRUE(cached->mKilledAnimator);
+    EXPECT_NE(cached->mKilledAnimator->state("KilledAni"), nullptr);
     for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(cached->mUserSkill_Gauge[i]) << "stat " << i;
     for (size_t row = 0; row < 5; ++row) {
         SCOPED_TRACE("ranking row " + std::to_string(row));
@@ -96,10 +100,14 @@ TEST_F(HudTest, FillsEveryHudMemberOfTheRegistry) {
     EXPECT_EQ(cached->mUserLevel_Text->text, "Lv. 1");
 }
 
-TEST_F(HudTest, ButtonsCarryTheGameHandlerNames) {
+TEST_F(HudTest, ButtonsCarryTheGameHandlerNamesAndTheWindowsOnesAreBound) {
     Build({1280, 720});
+    ASSERT_TRUE(hud.window);
+    EXPECT_EQ(hud.window->mRankObject, hud.rankRows);
     EXPECT_EQ(hud.skillButton->handlerName, "Btn_Skill");
     EXPECT_EQ(hud.rankToggleButton->handlerName, "Btn_RankClose");
+    EXPECT_FALSE(hud.skillButton->onClick.empty());
+    EXPECT_FALSE(hud.rankToggleButton->onClick.empty());
     for (size_t i = 0; i < hud.upgradeButtons.size(); ++i)
         EXPECT_EQ(hud.upgradeButtons[i]->handlerName, "SkillUP_Btn_" + std::to_string(i));
 }
