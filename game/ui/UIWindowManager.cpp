@@ -13,7 +13,6 @@ UIWindow* UIWindowManager::FindByClassName(std::string_view tClassName) {
 
 void UIWindowManager::AddTotalWindow(UIWindow* tUIWindow) {
     if (!tUIWindow) return;
-    std::erase_if(m_TotalUIWindowList, [](const engine::Ref<UIWindow>& w) { return !w; });
     engine::Ref<UIWindow>& slot = m_CachedTotalUIWindowDictionary[std::string(tUIWindow->ClassName())];
     const bool listed = std::find(m_TotalUIWindowList.begin(), m_TotalUIWindowList.end(), tUIWindow) !=
                         m_TotalUIWindowList.end();
@@ -49,6 +48,10 @@ void UIWindowManager::InitAllWindow() {
 }
 
 void UIWindowManager::onCreate() {
+    // The registry outlives scenes: the windows of an earlier one are gone.
+    std::erase_if(mTotalOpenWindowList, [](const engine::Ref<UIWindow>& w) { return !w; });
+    std::erase_if(m_TotalUIWindowList, [](const engine::Ref<UIWindow>& w) { return !w; });
+    std::erase_if(m_CachedTotalUIWindowDictionary, [](const auto& entry) { return !entry.second; });
     std::vector<UIWindow*> windows;
     scene().findAll(windows);
     for (UIWindow* window : windows) AddTotalWindow(window);
@@ -56,11 +59,9 @@ void UIWindowManager::onCreate() {
 }
 
 void UIWindowManager::onUpdate() {
-    if (!scene().input().backPressed()) return;
-    // Windows of an earlier scene are gone.
-    std::erase_if(mTotalOpenWindowList, [](const engine::Ref<UIWindow>& w) { return !w; });
-    if (mTotalOpenWindowList.empty()) return;
+    if (!scene().input().backPressed() || mTotalOpenWindowList.empty()) return;
     UIWindow* top = mTotalOpenWindowList.back().get();
+    if (!top) return;
     if (top->mIsCanCloseESC) top->Close(false);
     else top->NonCloseBack();
 }
