@@ -11,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/combat/BulletControl.h"
-#include "game/combat/BulletManager.h"
 #include "game/combat/CoinObjectManager.h"
 #include "game/combat/ScoreObjectManager.h"
 #include "game/combat/StatData.h"

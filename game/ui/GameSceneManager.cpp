@@ -1,9 +1,9 @@
 #include "game/ui/GameSceneManager.h"
 
+#include "game/core/ResourceNames.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/FadeUI.h"
 #include "game/presentation/SoundManager.h"
-#include "game/core/ResourceNames.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowInGame.h"
 

@@ -40,17 +40,12 @@ constexpr HandlerRow<typename handler_detail::ClassOf<decltype(tMethod)>::type> 
 }
 
 // Adds to the clicks of every button under tRoot (inactive ones too) the operation of tTable
-// named like the button. Returns how many buttons were bound.
+// named like the button; buttons of other names are left as they are.
 template <class T>
-int BindHandlers(engine::SceneObject& tRoot, T& tTarget, std::span<const HandlerRow<T>> tTable) {
+void BindHandlers(engine::SceneObject& tRoot, T& tTarget, std::span<const HandlerRow<T>> tTable) {
     std::vector<engine::Button*> buttons;
     tRoot.getComponentsInChildren(buttons);
-    int bound = 0;
     for (engine::Button* button : buttons)
         for (const HandlerRow<T>& row : tTable)
-            if (button->handlerName == std::string_view(row.name)) {
-                button->onClick.add(row.bind(tTarget));
-                ++bound;
-            }
-    return bound;
+            if (button->handlerName == std::string_view(row.name)) button->onClick.add(row.bind(tTarget));
 }

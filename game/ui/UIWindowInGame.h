@@ -14,7 +14,6 @@
 
 namespace engine {
 class Animator;
-class Button;
 }  // namespace engine
 
 class UIWindowInGame final : public UIWindowOf<UIWindowInGame> {
