@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/core/ResourceNames.h"
 #include "game/match/GameManager.h"
 #include "game/ui/UIWindowManager.h"
@@ -48,19 +48,20 @@ struct ScratchFolder {
     }
 };
 
-// $XDG_DATA_HOME/skyraid, else ~/.local/share/skyraid, unless --data-dir says otherwise. The
-// benchmark plays matches of its own: unless told where, it keeps them out of the player's data.
+// --data-dir, else the store's default folder. The benchmark plays matches of its own: unless
+// told where, it keeps them out of the player's data.
 std::filesystem::path dataFolder(const Options& options, const ScratchFolder* scratch) {
     if (!options.dataDir.empty()) return options.dataDir;
     if (scratch) return scratch->path;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "skyraid";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "skyraid";
-    return "skyraid-data";
+    return engine::KeyValueStore::defaultDataFolder();
 }
 
 void prepareDataFolder(const Options& options, const ScratchFolder* scratch) {
     std::filesystem::path folder = dataFolder(options, scratch);
+    if (folder.empty()) {
+        engine::logLine("no data folder: no home folder is known; nothing is saved (--data-dir DIR chooses one)");
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     engine::Application::dataPath = folder.string();

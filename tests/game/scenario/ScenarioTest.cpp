@@ -4,10 +4,6 @@
 // expectation the run does not meet fails it with exit code 3.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,16 +12,12 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "game/ui/LanguageScript.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct GameRun {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
 
 class ScenarioTest : public ::testing::Test {
 protected:
@@ -38,17 +30,8 @@ protected:
 
     // The game binary, headless on seed tSeed, over the data folder tData of the test's folder.
     GameRun Launch(const fs::path& tScript, uint64_t tSeed = 1, const std::string& tData = "data") const {
-        const std::string command = std::string(SKYRAID_BINARY) + " --headless --country US --seed " +
-                                    std::to_string(tSeed) + " --data-dir '" + (folder_ / tData).string() +
-                                    "' --script '" + tScript.string() + "' 2>&1";
-        GameRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::array<char, 512> chunk;
-        while (size_t n = fread(chunk.data(), 1, chunk.size(), pipe)) run.output.append(chunk.data(), n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return RunGame(std::string(SKYRAID_BINARY) + " --headless --country US --seed " + std::to_string(tSeed) +
+                       " --data-dir '" + (folder_ / tData).string() + "' --script '" + tScript.string() + "'");
     }
 
     std::unique_ptr<engine::KeyValueStore> Store(const std::string& tData = "data") const {
