@@ -14,6 +14,7 @@
 #include "app/ArenaReport.h"
 #include "app/DrawBench.h"
 #include "app/Script.h"
+#include "content/ContentFolder.h"
 #include "content/GameSceneBuilder.h"
 #include "content/QuickMatch.h"
 #include "content/art/ArtContactSheet.h"
@@ -158,8 +159,15 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 
 int launch(const Options& options) {
     if (!options.sheet.empty()) return WriteArtContactSheet(options.sheet, options.sheetFilter, options.sheetScale);
-    // A bad script stops the game before anything of it has run or been saved.
+    if (!options.icon.empty()) return WriteAppIcon(options.icon);
     std::string error;
+    std::string contentFolder;
+    if (!FindContentFolder(contentFolder, error)) {
+        std::fprintf(stderr, "skyraid: %s\n", error.c_str());
+        return 2;
+    }
+    UseContentFolder(contentFolder);
+    // A bad script stops the game before anything of it has run or been saved.
     Script script;
     if (!options.script.empty() && !LoadScript(options.script, script, error)) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());

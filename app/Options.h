@@ -22,6 +22,7 @@ struct Options {
     std::string sheet;                // PNG contact sheet of the game's art; nothing else runs
     std::string sheetFilter;          // only the sprites whose name starts with one of these (comma-separated)
     int sheetScale = 1;
+    std::string icon;                 // PNG of the game's desktop icon; nothing else runs
     std::string bench;                // a benchmark to run instead of the game ("draw")
     std::string script;               // scripted input, read and checked before the game starts
     std::optional<int> quickMatch;    // start straight into a match with this fighter type (0..5)

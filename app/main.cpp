@@ -38,6 +38,7 @@ int parseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--sheet-scale", out.sheetScale, "with --sheet: enlarge every sprite N times (1..8)")
         ->check(CLI::Range(1, 8))
         ->type_name("N");
+    cli.add_option("--icon", out.icon, "draw the game's desktop icon, write it as a PNG and stop")->type_name("FILE");
     cli.add_option("--bench", out.bench,
                    "run a benchmark and print its figures: draw (a full match frame on the window, uncapped then at 60 fps; --seconds per run)")
         ->check(CLI::IsMember({"draw"}))

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFolder.h"
 #include "engine/app/Files.h"
 
 namespace {
@@ -101,4 +102,4 @@ bool LoadAdConfiguration(const std::string& tFilePath, platform::AdConfiguration
     return ParseAdConfiguration(text, tFilePath, tOut, tError);
 }
 
-std::string DefaultAdConfigurationPath() { return std::string(SKYRAID_CONTENT_DIR) + "/data/ads.json"; }
+std::string DefaultAdConfigurationPath() { return ContentFile("data/ads.json"); }

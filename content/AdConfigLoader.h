@@ -15,5 +15,5 @@ bool LoadAdConfiguration(const std::string& tFilePath, platform::AdConfiguration
 bool ParseAdConfiguration(std::string_view tText, const std::string& tFileName, platform::AdConfiguration& tOut,
                           std::string& tError);
 
-// The ad configuration shipped with the game.
+// The ad configuration of the content folder.
 std::string DefaultAdConfigurationPath();

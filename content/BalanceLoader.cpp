@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "content/ContentFolder.h"
 #include "engine/app/Files.h"
 
 namespace {
@@ -262,4 +263,4 @@ bool LoadStatData(const std::string& tFilePath, StatData& tStatData, std::string
     return LoadBalanceTables(tFilePath, tStatData, tError);
 }
 
-std::string DefaultBalancePath() { return std::string(SKYRAID_CONTENT_DIR) + "/data/balance.json"; }
+std::string DefaultBalancePath() { return ContentFile("data/balance.json"); }

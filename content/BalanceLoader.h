@@ -18,5 +18,5 @@ bool ParseBalanceTables(std::string_view tText, const std::string& tFileName, Ba
 // Loads the file into the scene's StatData (unchanged on failure).
 bool LoadStatData(const std::string& tFilePath, StatData& tStatData, std::string& tError);
 
-// The balance file shipped with the game.
+// The balance file of the content folder.
 std::string DefaultBalancePath();

@@ -1,5 +1,6 @@
 #include "content/GameSceneBuilder.h"
 
+#include "content/AchievementTableLoader.h"
 #include "content/BalanceLoader.h"
 #include "content/art/ArtForge.h"
 #include "content/sound/SoundBank.h"
@@ -102,12 +103,12 @@ void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, eng
     tOut.cover = &cover;
 }
 
-// Everything after the balance tables (already in tManagers' StatData), the pictures (in
-// tOut.sprites) and the sounds. tScreen null: nobody is at the screen, so neither the windows nor
+// Everything after the balance tables (already in tManagers' StatData), the achievement table,
+// the pictures (in tOut.sprites) and the sounds. tScreen null: nobody is at the screen, so neither the windows nor
 // the camera rig nor the screen's parts are made, and the start-up ends with GameManager's
 // creation.
-void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, const sound::SoundBank& tBank,
-                const GameSceneOptions* tScreen, GameScene& tOut) {
+void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, AchievementTable tAchievementIds,
+                const sound::SoundBank& tBank, const GameSceneOptions* tScreen, GameScene& tOut) {
     const StatData& stat = *tManagers.getComponent<StatData>();
     const SpriteBook& sprites = tOut.sprites;
     RegisterTemplates(sprites);
@@ -125,7 +126,7 @@ void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, const sou
         tManagers.addComponent<BulletManager>();
         tManagers.addComponent<FreeCoinTimerManager>().mFreeCoinCoolTime = kFreeCoinCoolTime;
         tManagers.addComponent<AnalyticsManager>();
-        tManagers.addComponent<GoogleManager>();
+        tManagers.addComponent<GoogleManager>(std::move(tAchievementIds));
         sound::createSoundManager(tScene, tBank, &tManagers.transform());
 
         GameSceneManager& flow = tManagers.addComponent<GameSceneManager>();
@@ -154,12 +155,17 @@ bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer,
     engine::SceneObject& managers = tScene.createObject("Managers");
     StatData& stat = managers.addComponent<StatData>();
     if (!LoadStatData(DefaultBalancePath(), stat, tError)) return false;
+    // Without the games service's identifiers the game plays on and reports no achievement.
+    AchievementTable achievementIds;
+    std::string achievementError;
+    if (!LoadAchievementTable(DefaultAchievementTablePath(), achievementIds, achievementError))
+        engine::logLine("games service: " + achievementError + "; no achievement can be reported");
 
     if (!BuildArt(tRenderer, tOptions, tOut.sprites, tError)) return false;
     const sound::SoundBank bank = tOptions.sounds       ? std::move(*tOptions.sounds)
                                   : tOptions.makeSounds ? sound::renderSoundBank()
                                                         : sound::silentSoundBank();
-    BuildScene(tScene, managers, bank, &tOptions, tOut);
+    BuildScene(tScene, managers, std::move(achievementIds), bank, &tOptions, tOut);
     return true;
 }
 
@@ -168,7 +174,8 @@ void GameSceneBuilder::BuildArena(engine::Scene& tScene, const BalanceTables& tT
     engine::SceneObject& managers = tScene.createObject("Managers");
     static_cast<BalanceTables&>(managers.addComponent<StatData>()) = tTables;
     tOut.sprites = tSprites;
-    BuildScene(tScene, managers, sound::silentSoundBank(), nullptr, tOut);
+    // Nobody signs in to the games service there: no achievement identifiers are needed.
+    BuildScene(tScene, managers, AchievementTable{}, sound::silentSoundBank(), nullptr, tOut);
 }
 
 void GameSceneBuilder::Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {

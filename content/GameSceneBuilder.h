@@ -1,6 +1,7 @@
-// The game's one scene: the balance tables, the art, the templates and pools, the sounds, every
-// scene singleton, the camera rig, the four large scene objects of the scene flow (intro,
-// loading, main menu, in-game world) with the arena and the HUD, and the full-screen fade cover.
+// The game's one scene: the balance tables, the achievement table, the art, the templates and
+// pools, the sounds, every scene singleton, the camera rig, the four large scene objects of the
+// scene flow (intro, loading, main menu, in-game world) with the arena and the HUD, and the
+// full-screen fade cover.
 // It is the one place that knows the order the game starts in, for the game at the screen and
 // for the arena that runs with nobody watching (the headless arena report, its benchmark, tests).
 //

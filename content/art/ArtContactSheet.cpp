@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kGap = 6;
+constexpr const char* kAppIconName = "branding/app_icon";
 
 // Whether the name starts with one of the comma-separated prefixes (an empty list takes all).
 bool Wanted(std::string_view name, std::string_view prefixes) {
@@ -152,4 +153,16 @@ int WriteArtContactSheet(const std::string& tPath, std::string_view tPrefix, int
     std::printf("art: %zu pictures drawn in %.1f ms; sheet written to %s\n", art.pictures.size(), art.drawMilliseconds,
                 tPath.c_str());
     return 0;
+}
+
+int WriteAppIcon(const std::string& tPath) {
+    const ArtPictures art = DrawArtPictures();
+    std::string error = "the art has no picture " + std::string(kAppIconName);
+    for (const ArtPicture& p : art.pictures) {
+        if (p.name != kAppIconName) continue;
+        if (WritePng(tPath, p.image, error)) return 0;
+        break;
+    }
+    std::fprintf(stderr, "skyraid: %s\n", error.c_str());
+    return 2;
 }

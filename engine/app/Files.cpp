@@ -1,7 +1,9 @@
 #include "engine/app/Files.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace engine {
 
@@ -13,6 +15,13 @@ bool readWholeFile(const std::string& tPath, std::string& tOut) {
     if (in.bad()) return false;
     tOut = std::move(text).str();
     return true;
+}
+
+std::string executableFolder() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return program.parent_path().string();
 }
 
 }  // namespace engine

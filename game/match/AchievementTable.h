@@ -1,12 +1,7 @@
 // The achievement identifier table: the game's 30 achievements and its best-score leaderboard by
 // the keys the game reports them with, each with its games-service identifier, and the condition
-// that picks the key of a kill total, a level reached or a fighter type unlocked.
-//
-// The identifiers are the games service's configuration, read from content/data/games_service.json:
-//   {"achievements": {"achievement_first_shoot_down": {"id": "...", "title": "...",
-//                                                       "description": "..."}, ...},
-//    "leaderboards": {"leaderboard_best_score": {"id": "...", "title": "...", "description": "..."}}}
-// Every key must be there exactly once, with a non-empty identifier used by no other entry.
+// that picks the key of a kill total, a level reached or a fighter type unlocked. The identifiers
+// are the games service's configuration, read by the content loader (content/AchievementTableLoader).
 #pragma once
 
 #include <array>
@@ -40,13 +35,10 @@ public:
     // start.
     static const char* OpenAchievementKey(int32_t tFlightType);
 
-    // False with tError naming the file, the place in it and what was expected; tOut is only
-    // written on success.
-    static bool Parse(std::string_view tText, const std::string& tFileName, AchievementTable& tOut,
-                      std::string& tError);
-    static bool Load(const std::string& tFilePath, AchievementTable& tOut, std::string& tError);
-    // The table shipped with the game.
-    static std::string DefaultPath();
+    // An empty table: no key has an identifier.
+    AchievementTable() = default;
+    // tAchievements in the order of AchievementKeys(), every one with its identifier.
+    AchievementTable(std::vector<AchievementEntry> tAchievements, AchievementEntry tBestScore);
 
     // The identifier configured for tKey; nullptr for a key not in the table (or an empty table).
     const std::string* IdOf(std::string_view tKey) const;

@@ -1,18 +1,15 @@
 #include "game/services/GoogleManager.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "game/match/GameManager.h"
 
-GoogleManager::GoogleManager(engine::SceneObject& owner)
-    : Singleton(owner), mService(engine::Application::dataPath) {}
+GoogleManager::GoogleManager(engine::SceneObject& owner, AchievementTable tAchievementIds)
+    : Singleton(owner), mService(engine::Application::dataPath), mAchievementIds(std::move(tAchievementIds)) {}
 
 void GoogleManager::onCreate() {
-    std::string error;
-    if (!AchievementTable::Load(AchievementTable::DefaultPath(), mAchievementIds, error))
-        engine::logLine("games service: " + error + "; no achievement can be reported");
-
     // The default client configuration: the game's achievements and its leaderboard.
     platform::GamesServiceConfiguration configuration;
     for (const AchievementEntry& e : mAchievementIds.Achievements())

@@ -16,7 +16,8 @@
 
 class GoogleManager : public Singleton<GoogleManager> {
 public:
-    explicit GoogleManager(engine::SceneObject& owner);
+    // tAchievementIds: the identifier table of the content (empty when its file was refused).
+    GoogleManager(engine::SceneObject& owner, AchievementTable tAchievementIds);
 
     // The latest sign-in result seen by this class; false at start.
     bool bLogin = false;
@@ -40,7 +41,6 @@ public:
     // Result of the sign-in started by Show_Achievements.
     void LoginCallBackService(bool tResult);
 
-    // The identifier table read at creation; empty when the file was refused (reported once).
     const AchievementTable& AchievementIds() const { return mAchievementIds; }
     // The service behind this class: its settings for tests, and the screen for the windows.
     platform::GamesService& Service() { return mService; }

@@ -8,12 +8,14 @@
 #include <set>
 #include <string>
 
+#include "content/AchievementTableLoader.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/match/AchievementTable.h"
 #include "game/match/Achievements.h"
 #include "game/match/GameManager.h"
 #include "game/services/GoogleManager.h"
+#include "support/ShippedAchievements.h"
 
 namespace {
 
@@ -81,14 +83,14 @@ TEST(AchievementTable, OnlyTypesOneToThreeHaveAnUnlockAchievement) {
 // The identifier file
 
 nlohmann::json ShippedFile() {
-    std::ifstream in(AchievementTable::DefaultPath());
+    std::ifstream in(DefaultAchievementTablePath());
     return nlohmann::json::parse(in);
 }
 
 TEST(AchievementTable, ShippedFileNamesEveryKey) {
     AchievementTable table;
     std::string error;
-    ASSERT_TRUE(AchievementTable::Load(AchievementTable::DefaultPath(), table, error)) << error;
+    ASSERT_TRUE(LoadAchievementTable(DefaultAchievementTablePath(), table, error)) << error;
     for (const char* key : AchievementTable::AchievementKeys()) EXPECT_TRUE(table.IdOf(key)) << key;
     EXPECT_TRUE(table.IdOf(AchievementTable::kBestScoreLeaderboard));
     EXPECT_FALSE(table.IdOf("achievement_type6_lv_15"));
@@ -125,13 +127,13 @@ TEST(AchievementTable, BrokenFilesAreRefusedNamingThePlace) {
         c.damage(doc);
         AchievementTable table;
         std::string error;
-        EXPECT_FALSE(AchievementTable::Parse(doc.dump(), "games_service.json", table, error));
+        EXPECT_FALSE(ParseAchievementTable(doc.dump(), "games_service.json", table, error));
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(table.IsEmpty()) << "nothing taken from a refused file";
     }
     AchievementTable table;
     std::string error;
-    EXPECT_FALSE(AchievementTable::Parse("{\"achievements\": ", "games_service.json", table, error));
+    EXPECT_FALSE(ParseAchievementTable("{\"achievements\": ", "games_service.json", table, error));
     EXPECT_TRUE(error.starts_with("games_service.json: not valid JSON")) << error;
 }
 
@@ -140,7 +142,7 @@ TEST(AchievementTable, BrokenFilesAreRefusedNamingThePlace) {
 
 struct ReportFixture : ::testing::Test {
     engine::Scene scene;
-    GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>();
+    GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>(ShippedAchievementTable());
 
     ReportFixture() {
         GameManager::mIsGoogleLogin = false;

@@ -18,6 +18,7 @@
 #include "game/match/GameManager.h"
 #include "game/services/GoogleManager.h"
 #include "platform/GamesService.h"
+#include "support/ShippedAchievements.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -73,7 +74,7 @@ void SetUpSignedIn(GamesService& s) {
 struct GoogleFixture : ::testing::Test {
     GameDataFolder folder;
     engine::Scene scene;
-    GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>();
+    GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>(ShippedAchievementTable());
     GamesService& service = google.Service();
 
     GoogleFixture() { GameManager::mIsGoogleLogin = false; }
