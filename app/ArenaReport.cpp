@@ -22,7 +22,7 @@ constexpr double kWarmSeconds = 60;
 
 }  // namespace
 
-int runArenaReport(const Options& options) {
+int runArenaReport(const Options& options, platform::Services& services) {
     engine::Application::headless = true;
     BalanceTables tables;
     std::string error;
@@ -35,7 +35,7 @@ int runArenaReport(const Options& options) {
     const long warm = std::lround(std::min(kWarmSeconds, seconds * 0.5) / ArenaRun::kFrameSeconds);
 
     // Nothing is drawn, so the arena needs no pictures.
-    ArenaRun run(tables, options.seed.value_or(1), SpriteBook{});
+    ArenaRun run(tables, options.seed.value_or(1), SpriteBook{}, services);
     std::vector<float> micros;
     micros.reserve(static_cast<size_t>(frames));
     uint64_t warmAllocations = 0;

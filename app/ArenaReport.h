@@ -4,9 +4,14 @@
 
 #include "app/Options.h"
 
+namespace platform {
+struct Services;
+}  // namespace platform
+
 namespace app {
 
-// Returns the process exit code: 0, or 2 when the arena could not be set up.
-int runArenaReport(const Options& options);
+// The arena's managers talk to `services`. Returns the process exit code: 0, or 2 when the arena
+// could not be set up.
+int runArenaReport(const Options& options, platform::Services& services);
 
 }  // namespace app

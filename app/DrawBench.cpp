@@ -121,7 +121,7 @@ MatchCounts CountMatch(engine::Scene& tScene) {
 
 }  // namespace
 
-int runDrawBench(const Options& options) {
+int runDrawBench(const Options& options, platform::Services& services) {
     const auto launched = Clock::now();
     if (!options.seed) engine::random().seed(kDefaultSeed);  // the same match on every run
     std::string error;
@@ -152,7 +152,7 @@ int runDrawBench(const Options& options) {
     game.screenSize = scene.screenSize();
     game.makeSounds = false;
     GameScene built;
-    if (!GameSceneBuilder::Build(scene, renderer, game, built, error)) {
+    if (!GameSceneBuilder::Build(scene, renderer, services, game, built, error)) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }

@@ -12,8 +12,12 @@
 
 #include "app/Options.h"
 
+namespace platform {
+struct Services;
+}  // namespace platform
+
 namespace app {
 
-int runDrawBench(const Options& options);
+int runDrawBench(const Options& options, platform::Services& services);
 
 }  // namespace app

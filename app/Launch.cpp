@@ -31,7 +31,7 @@
 #include "game/core/ResourceNames.h"
 #include "game/match/GameManager.h"
 #include "game/ui/UIWindowManager.h"
-#include "platform/DeviceBridge.h"
+#include "platform/Services.h"
 
 namespace app {
 namespace {
@@ -57,20 +57,28 @@ std::filesystem::path dataFolder(const Options& options, const ScratchFolder* sc
     return engine::KeyValueStore::defaultDataFolder();
 }
 
-void prepareDataFolder(const Options& options, const ScratchFolder* scratch) {
-    std::filesystem::path folder = dataFolder(options, scratch);
+// The data folder, created, with the log in it; empty when there is none (nothing is saved).
+std::string prepareDataFolder(const Options& options, const ScratchFolder* scratch) {
+    const std::filesystem::path folder = dataFolder(options, scratch);
     if (folder.empty()) {
         engine::logLine("no data folder: no home folder is known; nothing is saved (--data-dir DIR chooses one)");
-        return;
+        return {};
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    engine::Application::dataPath = folder.string();
     if (ec) {
         engine::logLine("data folder " + folder.string() + " cannot be created: " + ec.message());
-        return;
+        return folder.string();
     }
     engine::setLogFile((folder / "skyraid.log").string());
+    return folder.string();
+}
+
+platform::ServiceSettings serviceSettings(const Options& options, const std::string& dataFolder) {
+    platform::ServiceSettings settings;
+    settings.dataFolder = dataFolder;
+    settings.country = options.country;
+    return settings;
 }
 
 engine::SdlOptions windowOptions(const Options& options) {
@@ -178,12 +186,13 @@ int launch(const Options& options) {
     if (!options.headless) engine::SdlBackend::prepareProcess(windowOptions(options));
     std::optional<ScratchFolder> scratch;
     if (!options.bench.empty() && options.dataDir.empty()) scratch.emplace();
-    prepareDataFolder(options, scratch ? &*scratch : nullptr);
-    GameManager::OpenSaveStore(engine::Application::dataPath);
-    platform::DeviceBridge::setCountryOverride(options.country);
+    const std::string data = prepareDataFolder(options, scratch ? &*scratch : nullptr);
+    if (!data.empty()) GameManager::OpenSaveStore(data);
+    // The one set of outside services, made before the scene and outliving it.
+    platform::Services services(serviceSettings(options, data));
     engine::random().seed(options.seed ? *options.seed : std::random_device{}());
-    if (options.arenaReport) return runArenaReport(options);
-    if (options.bench == "draw") return runDrawBench(options);
+    if (options.arenaReport) return runArenaReport(options, services);
+    if (options.bench == "draw") return runDrawBench(options, services);
 
     const auto started = std::chrono::steady_clock::now();
     Preparing preparing = startPreparing(options);
@@ -215,7 +224,7 @@ int launch(const Options& options) {
     if (preparing.sounds.valid()) game.sounds = &(sounds = preparing.sounds.get());
     const double artMs = pictures.drawMilliseconds;
     GameScene built;
-    if (!GameSceneBuilder::Build(scene, backend->renderer(), game, built, error)) {
+    if (!GameSceneBuilder::Build(scene, backend->renderer(), services, game, built, error)) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }

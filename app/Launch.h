@@ -1,4 +1,5 @@
-// Starts the game from its options: data folder and log, random seed, backend, scene, frame loop.
+// Starts the game from its options: content and data folders, the log, the platform services,
+// random seed, backend, scene, frame loop.
 #pragma once
 
 #include "app/Options.h"

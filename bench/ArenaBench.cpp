@@ -14,6 +14,7 @@
 #include "content/templates/SpriteBook.h"
 #include "game/combat/BulletManager.h"
 #include "game/combat/StatData.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ void BM_ArenaFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    ArenaRun run(tables, 1, SpriteBook{});
+    platform::Services services{platform::ServiceSettings{}};  // nothing is kept
+    ArenaRun run(tables, 1, SpriteBook{}, services);
     for (int i = 0; i < static_cast<int>(kWarmSeconds / ArenaRun::kFrameSeconds); ++i) run.Step();
 
     std::vector<float> micros;

@@ -42,12 +42,13 @@ struct ArenaRun::Watch {
     engine::Ref<ScoreObjectControl> lastCrash;
 };
 
-ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBook& tSprites)
+ArenaRun::ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBook& tSprites,
+                   platform::Services& tServices)
     : mScene(std::make_unique<engine::Scene>("Arena")) {
     engine::random().seed(tSeed);
     // The fighter list is class-wide: a run starts without the fighters of an earlier run.
     GameManager::mUserList.clear();
-    GameSceneBuilder::BuildArena(*mScene, tTables, tSprites, mGame);
+    GameSceneBuilder::BuildArena(*mScene, tServices, tTables, tSprites, mGame);
     mBullets = BulletManager::instance();
 
     // The scene flow's first frame populates the arena and starts placing the coins.

@@ -25,8 +25,9 @@ public:
     static constexpr int kAIFighterCount = 25;
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    // Seeds the game's random source with tSeed, then builds everything.
-    ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBook& tSprites);
+    // Seeds the game's random source with tSeed, then builds everything; the managers talk to
+    // tServices, which outlives the run.
+    ArenaRun(const BalanceTables& tTables, uint64_t tSeed, const SpriteBook& tSprites, platform::Services& tServices);
     ~ArenaRun();
     ArenaRun(const ArenaRun&) = delete;
     ArenaRun& operator=(const ArenaRun&) = delete;

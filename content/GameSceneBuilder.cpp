@@ -107,14 +107,15 @@ void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, eng
 // the pictures (in tOut.sprites) and the sounds. tScreen null: nobody is at the screen, so neither the windows nor
 // the camera rig nor the screen's parts are made, and the start-up ends with GameManager's
 // creation.
-void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, AchievementTable tAchievementIds,
-                const sound::SoundBank& tBank, const GameSceneOptions* tScreen, GameScene& tOut) {
+void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, platform::Services& tServices,
+                AchievementTable tAchievementIds, const sound::SoundBank& tBank, const GameSceneOptions* tScreen,
+                GameScene& tOut) {
     const StatData& stat = *tManagers.getComponent<StatData>();
     const SpriteBook& sprites = tOut.sprites;
     RegisterTemplates(sprites);
     {
         engine::Scene::BuildScope build(tScene);
-        GameManager& gm = tManagers.addComponent<GameManager>();
+        GameManager& gm = tManagers.addComponent<GameManager>(tServices);
         tOut.gameManager = &gm;
         CachedManager& cached = tManagers.addComponent<CachedManager>();
         FillCachedSpriteTables(sprites, cached);
@@ -125,8 +126,8 @@ void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, Achieveme
         tManagers.addComponent<ResourcesManager>();
         tManagers.addComponent<BulletManager>();
         tManagers.addComponent<FreeCoinTimerManager>().mFreeCoinCoolTime = kFreeCoinCoolTime;
-        tManagers.addComponent<AnalyticsManager>();
-        tManagers.addComponent<GoogleManager>(std::move(tAchievementIds));
+        tManagers.addComponent<AnalyticsManager>(tServices);
+        tManagers.addComponent<GoogleManager>(tServices, std::move(tAchievementIds));
         sound::createSoundManager(tScene, tBank, &tManagers.transform());
 
         GameSceneManager& flow = tManagers.addComponent<GameSceneManager>();
@@ -149,8 +150,8 @@ void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, Achieveme
 
 }  // namespace
 
-bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer, const GameSceneOptions& tOptions,
-                             GameScene& tOut, std::string& tError) {
+bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer, platform::Services& tServices,
+                             const GameSceneOptions& tOptions, GameScene& tOut, std::string& tError) {
     // The balance tables first: nothing runs on tables that did not load.
     engine::SceneObject& managers = tScene.createObject("Managers");
     StatData& stat = managers.addComponent<StatData>();
@@ -165,17 +166,17 @@ bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer,
     const sound::SoundBank bank = tOptions.sounds       ? std::move(*tOptions.sounds)
                                   : tOptions.makeSounds ? sound::renderSoundBank()
                                                         : sound::silentSoundBank();
-    BuildScene(tScene, managers, std::move(achievementIds), bank, &tOptions, tOut);
+    BuildScene(tScene, managers, tServices, std::move(achievementIds), bank, &tOptions, tOut);
     return true;
 }
 
-void GameSceneBuilder::BuildArena(engine::Scene& tScene, const BalanceTables& tTables, const SpriteBook& tSprites,
-                                  GameScene& tOut) {
+void GameSceneBuilder::BuildArena(engine::Scene& tScene, platform::Services& tServices, const BalanceTables& tTables,
+                                  const SpriteBook& tSprites, GameScene& tOut) {
     engine::SceneObject& managers = tScene.createObject("Managers");
     static_cast<BalanceTables&>(managers.addComponent<StatData>()) = tTables;
     tOut.sprites = tSprites;
     // Nobody signs in to the games service there: no achievement identifiers are needed.
-    BuildScene(tScene, managers, AchievementTable{}, sound::silentSoundBank(), nullptr, tOut);
+    BuildScene(tScene, managers, tServices, AchievementTable{}, sound::silentSoundBank(), nullptr, tOut);
 }
 
 void GameSceneBuilder::Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {

@@ -25,6 +25,9 @@ struct BalanceTables;
 class FadeUI;
 class GameManager;
 class GameSceneManager;
+namespace platform {
+struct Services;
+}  // namespace platform
 
 struct GameSceneOptions {
     engine::Vec2 screenSize{1280, 720};
@@ -52,18 +55,19 @@ struct GameScene {
 
 class GameSceneBuilder {
 public:
-    // Builds everything into tScene, whose first frame then starts the launch. False with
-    // tError set (one line naming the file and what was wrong) when the game cannot start.
-    static bool Build(engine::Scene& tScene, engine::Renderer& tRenderer, const GameSceneOptions& tOptions,
-                      GameScene& tOut, std::string& tError);
+    // Builds everything into tScene, whose first frame then starts the launch; the managers talk
+    // to tServices, which outlives the scene. False with tError set (one line naming the file and
+    // what was wrong) when the game cannot start.
+    static bool Build(engine::Scene& tScene, engine::Renderer& tRenderer, platform::Services& tServices,
+                      const GameSceneOptions& tOptions, GameScene& tOut, std::string& tError);
 
     // The same scene as nobody sees or hears it: the arena behind the main menu with every
     // manager of the game, made in the same order, from tables and pictures at hand (an empty
     // book draws nothing), with the silent sounds and no windows, camera, HUD, frame-rate
     // readout or cover. The start-up stops once the saved state is read and written back: the windows'
     // initialisation, which saves the options, and the return reminder belong to the player.
-    static void BuildArena(engine::Scene& tScene, const BalanceTables& tTables, const SpriteBook& tSprites,
-                           GameScene& tOut);
+    static void BuildArena(engine::Scene& tScene, platform::Services& tServices, const BalanceTables& tTables,
+                           const SpriteBook& tSprites, GameScene& tOut);
 
     // One frame's pixels: the world through the game camera, then the UI.
     static void Draw(engine::Scene& tScene, engine::Renderer& tRenderer);

@@ -8,7 +8,6 @@
 namespace platform {
 namespace {
 
-std::string gCountryOverride;
 DeviceBridge::ToastHandler gToastHandler;
 
 const char* nonEmptyEnv(const char* name) {
@@ -18,12 +17,12 @@ const char* nonEmptyEnv(const char* name) {
 
 }  // namespace
 
-void DeviceBridge::setCountryOverride(std::string country) { gCountryOverride = std::move(country); }
+DeviceBridge::DeviceBridge(std::string countryOverride) : countryOverride_(std::move(countryOverride)) {}
 
 void DeviceBridge::setToastHandler(ToastHandler handler) { gToastHandler = std::move(handler); }
 
 std::string DeviceBridge::getLocale() const {
-    if (!gCountryOverride.empty()) return gCountryOverride;
+    if (!countryOverride_.empty()) return countryOverride_;
     if (const char* country = nonEmptyEnv("SKYRAID_COUNTRY")) return country;
     // The precedence of the C library: LC_ALL over the category over LANG.
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})

@@ -1,5 +1,5 @@
 // The app's device plug-in on the desktop: the country of the player's locale, short toasts and
-// the host registration. One object per process (GameManager keeps it).
+// the host registration. One object per process, in the app's set of platform services.
 //
 // Country, first found wins: the value the app was started with (--country), the environment
 // variable SKYRAID_COUNTRY, then the system locale (LC_ALL, LC_MESSAGES, LANG) as its territory:
@@ -17,8 +17,9 @@ public:
     // Where toasts go: the in-game toast overlay sets this; without it a toast is a log line.
     using ToastHandler = std::function<void(const std::string& text)>;
 
-    // The --country value; empty = not given.
-    static void setCountryOverride(std::string country);
+    // countryOverride: the --country value; empty = not given.
+    explicit DeviceBridge(std::string countryOverride = {});
+
     static void setToastHandler(ToastHandler handler);
 
     // The device's two-letter country code, or empty when nothing names one.
@@ -33,6 +34,7 @@ public:
     static std::string countryOfLocale(std::string_view locale);
 
 private:
+    std::string countryOverride_;
     bool hostActivitySet_ = false;
 };
 

@@ -205,6 +205,10 @@ void GamesService::update(float seconds) {
     dueNow_.clear();
 }
 
+void GamesService::forgetHandlers() {
+    for (Pending& p : pending_) p.handler = nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The screen
 

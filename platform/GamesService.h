@@ -73,6 +73,9 @@ public:
 
     // Delivers the results whose time has come; `seconds` is the real time since the last call.
     void update(float seconds);
+    // Results still to come arrive without calling their handlers: for a caller that goes before
+    // the service does.
+    void forgetHandlers();
 
     // The in-game screen, opened for a signed-in player only; the windows draw it and close it.
     void showAchievementsScreen();

@@ -9,7 +9,6 @@ struct Application {
     static inline int targetFrameRate = 60;   // frames per second; <= 0 = uncapped
     static inline int vSyncCount = 0;         // 0 = vertical sync off
     static inline bool headless = false;
-    static inline std::string dataPath;       // folder for saved data and logs
     static inline bool quitRequested = false;
 
     static void quit() { quitRequested = true; }

@@ -29,7 +29,8 @@ engine::Ref<engine::Transform> InGameRoot() {
 
 }  // namespace
 
-GameManager::GameManager(engine::SceneObject& owner) : Singleton(owner) {
+GameManager::GameManager(engine::SceneObject& owner, platform::Services& tServices)
+    : Singleton(owner), mServices(tServices) {
     owner.scene().addFrameBeginHook(&GameManager::UpdateGameDeltaTime);
     mUserList.reserve(kAIFlightCount + 1);
 }

@@ -23,11 +23,13 @@ class TextLabel;
 }  // namespace engine
 namespace platform {
 class DeviceBridge;
+struct Services;
 }  // namespace platform
 
 class GameManager : public Singleton<GameManager> {
 public:
-    explicit GameManager(engine::SceneObject& owner);
+    // The device bridge and the notifications are those of tServices.
+    GameManager(engine::SceneObject& owner, platform::Services& tServices);
     ~GameManager() override;
 
     // Game-speed factor; 1 for the whole run.
@@ -218,17 +220,19 @@ public:
     // words, the dialog table and the six dialog labels.
     void AndroidCheck();
     // The return reminder: notification 1, due at 18:00 three days from now, replacing any other.
-    static void SetNotification();
-    // The device plug-in, made on first use and kept for the process.
-    static platform::DeviceBridge& GetDeviceObject();
-    static void Call_SetHostActivity();
-    static void ToastMessage(const std::string& tString);
+    void SetNotification();
+    // The device plug-in: the one of the app's platform services, made before the scene.
+    platform::DeviceBridge& GetDeviceObject();
+    void Call_SetHostActivity();
+    void ToastMessage(const std::string& tString);
     // --- end of saved player state ---
 
     // Scores up to 1000 in full, larger ones in thousands with "K" ("1.01K", "1234.57K").
     std::string ScoreToString(int32_t tScore) const;
 
 private:
+    platform::Services& mServices;
+
     static void UpdateGameDeltaTime(engine::Scene& scene);
     // The ranking's shared steps; tMarks: set the arena's leader and destroyer marks.
     void SortAndShowRanking(bool tMarks);

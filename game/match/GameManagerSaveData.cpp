@@ -38,6 +38,7 @@
 #include "game/ui/LanguageScript.h"
 #include "platform/DeviceBridge.h"
 #include "platform/LocalNotifications.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -328,8 +329,8 @@ void GameManager::AndroidCheck() {
 // --- Return reminder ---
 
 void GameManager::SetNotification() {
-    // Opening the list is also when a reminder that fell due since the last launch is shown.
-    platform::LocalNotifications notifications(engine::Application::dataPath);
+    // A reminder that fell due since the last launch was shown when the app opened the list.
+    platform::LocalNotifications& notifications = mServices.notifications;
     notifications.cancel(kReminderId);
 
     const engine::DateTime now = engine::DateTime::now();
@@ -348,10 +349,7 @@ void GameManager::SetNotification() {
 
 // --- Device bridge ---
 
-platform::DeviceBridge& GameManager::GetDeviceObject() {
-    static platform::DeviceBridge deviceObj;
-    return deviceObj;
-}
+platform::DeviceBridge& GameManager::GetDeviceObject() { return mServices.deviceBridge; }
 
 void GameManager::Call_SetHostActivity() { GetDeviceObject().setHostActivity(); }
 

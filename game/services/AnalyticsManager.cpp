@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "engine/app/Application.h"
+#include "platform/Services.h"
 
-AnalyticsManager::AnalyticsManager(engine::SceneObject& owner)
-    : Singleton(owner), mAnalytics(engine::Application::dataPath) {}
+AnalyticsManager::AnalyticsManager(engine::SceneObject& owner, platform::Services& tServices)
+    : Singleton(owner), mAnalytics(tServices.analytics) {}
 
 void AnalyticsManager::onStart() { OnEventString_Progress("AppStart"); }
 

@@ -9,9 +9,14 @@
 #include "game/core/Singleton.h"
 #include "platform/Analytics.h"
 
+namespace platform {
+struct Services;
+}  // namespace platform
+
 class AnalyticsManager : public Singleton<AnalyticsManager> {
 public:
-    explicit AnalyticsManager(engine::SceneObject& owner);
+    // Sends to the analytics of tServices.
+    AnalyticsManager(engine::SceneObject& owner, platform::Services& tServices);
 
     // One event tCustomEventName whose only parameter is tParameterName = tParameterValue.
     void CustomEvent(const std::string& tCustomEventName, const std::string& tParameterName, int32_t tParameterValue);
@@ -25,5 +30,5 @@ public:
     platform::Analytics& Service() { return mAnalytics; }
 
 private:
-    platform::Analytics mAnalytics;
+    platform::Analytics& mAnalytics;
 };

@@ -5,9 +5,13 @@
 
 #include "engine/app/Application.h"
 #include "game/match/GameManager.h"
+#include "platform/Services.h"
 
-GoogleManager::GoogleManager(engine::SceneObject& owner, AchievementTable tAchievementIds)
-    : Singleton(owner), mService(engine::Application::dataPath), mAchievementIds(std::move(tAchievementIds)) {}
+GoogleManager::GoogleManager(engine::SceneObject& owner, platform::Services& tServices,
+                             AchievementTable tAchievementIds)
+    : Singleton(owner), mService(tServices.gamesService), mAchievementIds(std::move(tAchievementIds)) {}
+
+GoogleManager::~GoogleManager() { mService.forgetHandlers(); }
 
 void GoogleManager::onCreate() {
     // The default client configuration: the game's achievements and its leaderboard.

@@ -14,10 +14,17 @@
 #include "game/match/AchievementTable.h"
 #include "platform/GamesService.h"
 
+namespace platform {
+struct Services;
+}  // namespace platform
+
 class GoogleManager : public Singleton<GoogleManager> {
 public:
-    // tAchievementIds: the identifier table of the content (empty when its file was refused).
-    GoogleManager(engine::SceneObject& owner, AchievementTable tAchievementIds);
+    // Talks to the games service of tServices. tAchievementIds: the identifier table of the
+    // content (empty when its file was refused).
+    GoogleManager(engine::SceneObject& owner, platform::Services& tServices, AchievementTable tAchievementIds);
+    // Results still on their way no longer reach this manager.
+    ~GoogleManager() override;
 
     // The latest sign-in result seen by this class; false at start.
     bool bLogin = false;
@@ -55,6 +62,6 @@ private:
     const std::string& ResolveId(const std::string& tIdOrKey) const;
     void SetLoginFlags(bool tResult);
 
-    platform::GamesService mService;
+    platform::GamesService& mService;
     AchievementTable mAchievementIds;
 };

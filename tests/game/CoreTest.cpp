@@ -5,6 +5,7 @@
 #include "game/core/MultiTaskingManager.h"
 #include "game/core/Util.h"
 #include "game/match/GameManager.h"
+#include "support/TestServices.h"
 
 using namespace engine;
 
@@ -18,8 +19,9 @@ public:
 };
 
 struct CoreTest : ::testing::Test {
+    TestServices services;
     Scene scene;
-    GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>();
+    GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>(services);
     void frames(int n) {
         for (int i = 0; i < n; ++i) scene.frame(kDt);
     }

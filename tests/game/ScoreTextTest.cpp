@@ -3,10 +3,12 @@
 
 #include "engine/scene/Scene.h"
 #include "game/match/GameManager.h"
+#include "support/TestServices.h"
 
 TEST(ScoreToString, Table) {
+    TestServices services;
     engine::Scene scene;
-    GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>();
+    GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>(services);
     const std::pair<int, const char*> cases[] = {
         {0, "0"},        {999, "999"},     {1000, "1000"},   {1001, "1K"},
         {1005, "1K"},    {1015, "1.01K"},  {1099, "1.1K"},   {1500, "1.5K"},

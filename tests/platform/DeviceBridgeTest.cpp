@@ -25,7 +25,6 @@ protected:
         }
     }
     void TearDown() override {
-        DeviceBridge::setCountryOverride({});
         DeviceBridge::setToastHandler(nullptr);
         for (size_t i = 0; i < saved_.size(); ++i) {
             if (saved_[i]) setenv(kNames[i], saved_[i]->c_str(), 1);
@@ -61,12 +60,11 @@ TEST_F(DeviceBridgeTest, TheFirstSourceThatNamesACountryWins) {
         {"", nullptr, nullptr, nullptr, nullptr, ""},
     };
     for (const Case& c : cases) {
-        DeviceBridge::setCountryOverride(c.override);
         Set("SKYRAID_COUNTRY", c.skyraidCountry);
         Set("LC_ALL", c.lcAll);
         Set("LC_MESSAGES", c.lcMessages);
         Set("LANG", c.lang);
-        EXPECT_EQ(DeviceBridge().getLocale(), c.country) << c.override << "|" << (c.lcAll ? c.lcAll : "-");
+        EXPECT_EQ(DeviceBridge(c.override).getLocale(), c.country) << c.override << "|" << (c.lcAll ? c.lcAll : "-");
     }
 }
 

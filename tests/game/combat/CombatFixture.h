@@ -20,6 +20,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/CachedManager.h"
+#include "support/TestServices.h"
 
 // A fighter that remembers the EXP it was given.
 class ScoringFighter : public FlightObjectControl {
@@ -82,14 +83,15 @@ inline BalanceTables DistinctTables() {
 struct CombatFixture : ::testing::Test {
     static constexpr float kDt = 1 / 60.f;
 
+    TestServices services;
     engine::Scene scene;
     engine::SceneObject& managers = scene.createObject("Managers");
-    GameManager& gm = managers.addComponent<GameManager>();
+    GameManager& gm = managers.addComponent<GameManager>(services);
     StatData& stat = managers.addComponent<StatData>();
     CachedManager& cached = managers.addComponent<CachedManager>();
     SoundManager& sound = managers.addComponent<SoundManager>();
     CameraShake& shake = managers.addComponent<CameraShake>();
-    AnalyticsManager& analytics = managers.addComponent<AnalyticsManager>();
+    AnalyticsManager& analytics = managers.addComponent<AnalyticsManager>(services);
 
     CombatFixture() {
         static_cast<BalanceTables&>(stat) = DistinctTables();

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "game/combat/Flight_AI.h"
 #include "game/combat/StatData.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ Extent ExtentOf(const engine::BoxCollider& tWall) {
 
 TEST(Arena, WallsLieWithinThreeUnitsInsideEachEdgeAndCoverTheWholeSide) {
     const BalanceTables tables = ShippedTables();
-    ArenaRun run(tables, 1, SpriteBook{});
+    TestServices services;
+    ArenaRun run(tables, 1, SpriteBook{}, services);
     const float hx = tables.MapSize_X * 0.5f, hy = tables.MapSize_Y * 0.5f;
     const float border = 148.5f;  // where fighters are held
     const float crash = TemplateSize::kFighterCrashRadius;
@@ -70,7 +72,8 @@ TEST(Arena, WallsLieWithinThreeUnitsInsideEachEdgeAndCoverTheWholeSide) {
 
 // The figures of a run, as the report prints them.
 std::string ReportOf(uint64_t tSeed, float tSeconds) {
-    ArenaRun run(ShippedTables(), tSeed, SpriteBook{});
+    TestServices services;
+    ArenaRun run(ShippedTables(), tSeed, SpriteBook{}, services);
     for (int i = 0; i < static_cast<int>(tSeconds / ArenaRun::kFrameSeconds); ++i) run.Frame();
     return run.Report();
 }
@@ -89,7 +92,8 @@ TEST(Arena, AHeadlessRunLogsNothingFromItsBuildToItsEnd) {
     const BalanceTables tables = ShippedTables();
     testing::internal::CaptureStderr();
     {
-        ArenaRun run(tables, 1, SpriteBook{});
+        TestServices services;
+        ArenaRun run(tables, 1, SpriteBook{}, services);
         for (int i = 0; i < static_cast<int>(5 / ArenaRun::kFrameSeconds); ++i) run.Frame();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/StatData.h"
 #include "game/presentation/SeaWaves.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ bool Overlaps(engine::Rect a, engine::Rect b) {
 }
 
 struct SeaTest : ::testing::Test {
-    ArenaRun run{Tables(), 1, BackgroundBook()};
+    TestServices services;
+    ArenaRun run{Tables(), 1, BackgroundBook(), services};
     SeaWaves& waves = *run.arena().waves;
 };
 

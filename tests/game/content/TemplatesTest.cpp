@@ -48,6 +48,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/GameSceneManager.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ BalanceTables ShippedTables() {
 struct TemplateScene : ::testing::Test {
     static constexpr float kDt = 1 / 60.f;
 
+    TestServices services;
     engine::Scene scene;
     SceneObject& managers = scene.createObject("Managers");
     BalanceTables tables = ShippedTables();
@@ -74,14 +76,14 @@ struct TemplateScene : ::testing::Test {
     explicit TemplateScene(const SpriteBook& tBook) {
         engine::random().seed(3);
         RegisterTemplates(tBook);
-        managers.addComponent<GameManager>();
+        managers.addComponent<GameManager>(services);
         BalanceTables placed = tables;
         placed.Object_MaxCount = {};
         static_cast<BalanceTables&>(managers.addComponent<StatData>()) = placed;
         managers.addComponent<CachedManager>();
         managers.addComponent<SoundManager>();
         managers.addComponent<CameraShake>();
-        managers.addComponent<AnalyticsManager>();
+        managers.addComponent<AnalyticsManager>(services);
         managers.addComponent<ObjectPool>();
         managers.addComponent<BulletManager>();
         managers.addComponent<GameSceneManager>().mInGameSceneObject = &scene.createObject("InGame");

@@ -129,7 +129,7 @@ TEST_F(FreeCoinTest, EveryLaunchLeavesOneReminderDueAtSixInTheEveningThreeDaysOn
         SCOPED_TRACE(c.hour);
         SetClock(2024, 5, 1, c.hour, c.minute, 0);
         Launch();
-        GameManager::SetNotification();
+        gm_->SetNotification();
         platform::LocalNotifications list(folder_.string());
         ASSERT_EQ(list.pending().size(), 1u);
         const platform::PendingNotification& p = list.pending()[0];
@@ -145,9 +145,9 @@ TEST_F(FreeCoinTest, EveryLaunchLeavesOneReminderDueAtSixInTheEveningThreeDaysOn
 
     // A day later: still one, due three days after the later launch, in the language of the day.
     AdvanceClock(86400);
-    platform::DeviceBridge::setCountryOverride("KR");
+    settings_.country = "KR";
     Launch();
-    GameManager::SetNotification();
+    gm_->SetNotification();
     platform::LocalNotifications list(folder_.string());
     ASSERT_EQ(list.pending().size(), 1u);
     EXPECT_EQ(list.pending()[0].due.toString(), "2024-05-05 18:00:00");
@@ -159,15 +159,15 @@ TEST_F(FreeCoinTest, AReminderThatFellDueIsShownAtTheNextLaunch) {
     platform::LocalNotifications::setShownHandler(
         [&shown](const platform::PendingNotification& p) { shown.push_back(p.request.title + ": " + p.request.message); });
     Launch();
-    GameManager::SetNotification();
+    gm_->SetNotification();
     AdvanceClock(2 * 86400);
     Launch();
-    GameManager::SetNotification();  // not due yet: replaced, never shown
+    gm_->SetNotification();  // not due yet: replaced, never shown
     EXPECT_TRUE(shown.empty());
 
     AdvanceClock(4 * 86400);
     Launch();
-    GameManager::SetNotification();
+    gm_->SetNotification();
     platform::LocalNotifications::setShownHandler(nullptr);
     EXPECT_EQ(shown, std::vector<std::string>{"Skyraid: Pleasant battle awaits you! Join the battle now!"});
 }

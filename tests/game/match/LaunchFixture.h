@@ -1,7 +1,8 @@
 // Launches of the game as far as the saved state reaches: each Launch() is a new process (class
-// state back to its defaults, a new scene with GameManager, the registry's coin and dialog
-// labels, analytics and the free-coin timer with its widgets) over the same data folder, then
-// the start-up steps that read and write the saved state. The clock is frozen, moved by hand.
+// state back to its defaults, a new set of platform services from settings_, a new scene with
+// GameManager, the registry's coin and dialog labels, analytics and the free-coin timer with its
+// widgets) over the same data folder, then the start-up steps that read and write the saved
+// state. The clock is frozen, moved by hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/app/DateTime.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -21,32 +21,31 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/LanguageScript.h"
-#include "platform/DeviceBridge.h"
+#include "platform/Services.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 class LaunchFixture : public ::testing::Test {
 protected:
     static constexpr float kCoolTime = 600.0f;
 
-    void SetUp() override {
-        engine::Application::dataPath = folder_.string();
-        SetClock(2024, 5, 1, 12, 0, 0);
-        platform::DeviceBridge::setCountryOverride("US");
-    }
+    void SetUp() override { SetClock(2024, 5, 1, 12, 0, 0); }
 
     void TearDown() override {
         scene_.reset();
+        services_.reset();
         GameManager::UseSaveStore(nullptr);
-        platform::DeviceBridge::setCountryOverride({});
-        engine::Application::dataPath.clear();
         engine::DateTime::clearNow();
     }
 
-    // A new process: defaults, a fresh scene, the store reopened; GameManager's creation
-    // handler, run when the scene is built, loads the language and the saved state.
+    // A new process: defaults, the services made again, a fresh scene, the store reopened;
+    // GameManager's creation handler, run when the scene is built, loads the language and the
+    // saved state.
     void Launch() {
         scene_.reset();
+        services_.reset();
         ResetClassState();
+        services_ = std::make_unique<platform::Services>(settings_);
         GameManager::OpenSaveStore(folder_.string());
         scene_ = std::make_unique<engine::Scene>("Game");
         engine::Scene::BuildScope build(*scene_);
@@ -92,6 +91,9 @@ protected:
 
     TempFolder temp_{"launch"};
     const std::filesystem::path folder_ = temp_.path();
+    // What the next Launch() makes its services from: the country is a test's to change.
+    platform::ServiceSettings settings_ = TestServiceSettings(folder_.string());
+    std::unique_ptr<platform::Services> services_;
     std::unique_ptr<engine::Scene> scene_;
     GameManager* gm_ = nullptr;
     CachedManager* cached_ = nullptr;
@@ -100,9 +102,9 @@ protected:
 private:
     void BuildScene() {
         engine::Scene& scene = *scene_;
-        gm_ = &scene.createObject("GameManager").addComponent<GameManager>();
+        gm_ = &scene.createObject("GameManager").addComponent<GameManager>(*services_);
         cached_ = &scene.createObject("CachedManager").addComponent<CachedManager>();
-        scene.createObject("AnalyticsManager").addComponent<AnalyticsManager>();
+        scene.createObject("AnalyticsManager").addComponent<AnalyticsManager>(*services_);
         for (auto& label : cached_->mUserCoin_Text) label = &scene.createObject("Coin").addComponent<engine::TextLabel>();
         for (auto& label : cached_->mUIDialog) label = &scene.createObject("Dialog").addComponent<engine::TextLabel>();
 

@@ -7,14 +7,16 @@
 #include "game/match/GameManager.h"
 #include "game/presentation/CameraFollowObject.h"
 #include "game/presentation/CameraShake.h"
+#include "support/TestServices.h"
 
 namespace {
 
 constexpr float kDt = 1 / 60.f;
 
 struct CameraRigTest : ::testing::Test {
+    TestServices services;
     engine::Scene scene;
-    GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>();
+    GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>(services);
     CameraFollowObject& rig = scene.createObject("CameraRig").addComponent<CameraFollowObject>();
     engine::SceneObject& target = scene.createObject("Target");
     CameraShake& shake = scene.createObject("Shake", &rig.transform()).addComponent<CameraShake>();

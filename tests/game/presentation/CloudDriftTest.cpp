@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CloudDrift.h"
+#include "support/TestServices.h"
 
 TEST(CloudDrift, StepsAndWrapsAcrossTheBox) {
     struct Case {
@@ -28,8 +29,9 @@ TEST(CloudDrift, StepsAndWrapsAcrossTheBox) {
 }
 
 TEST(CloudDrift, MovesByItsVelocityInGameTime) {
+    TestServices services;
     engine::Scene scene;
-    scene.createObject("GameManager").addComponent<GameManager>();
+    scene.createObject("GameManager").addComponent<GameManager>(services);
     engine::SceneObject& cloud = scene.createObject("Cloud");
     cloud.transform().setLocalPosition({5, 5, 0});
     CloudDrift& drift = cloud.addComponent<CloudDrift>();

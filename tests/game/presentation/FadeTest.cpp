@@ -9,14 +9,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/FadeUI.h"
+#include "support/TestServices.h"
 
 namespace {
 
 constexpr float kDt = 1 / 60.f;
 
 struct FadeTest : ::testing::Test {
+    TestServices services;
     engine::Scene scene;
-    GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>();
+    GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>(services);
     engine::SceneObject& cover = scene.createObject("Cover");
     engine::CanvasGroup& group = cover.addComponent<engine::CanvasGroup>();
     FadeUI& fade = cover.addComponent<FadeUI>();

@@ -9,6 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ObjectPool.h"
 #include "game/match/GameManager.h"
+#include "support/TestServices.h"
 
 using namespace engine;
 using Kind = NullAudioOutput::Kind;
@@ -58,7 +59,7 @@ struct SoundManagerTest : ::testing::Test {
     SoundManagerTest() {
         scene.service<AudioSystem>().setOutput(&out);
         scene.createObject("Camera").addComponent<AudioListener>();
-        scene.createObject("GameManager").addComponent<GameManager>();
+        scene.createObject("GameManager").addComponent<GameManager>(services);
         scene.createObject("ObjectPool").addComponent<ObjectPool>();
         GameManager::UseSaveStore(nullptr);
         TemplateLibrary::instance().add(kAudioObject, [](SceneObject& root) { root.addComponent<AudioSource>(); });
@@ -80,6 +81,7 @@ struct SoundManagerTest : ::testing::Test {
     size_t audioInUse() { return ObjectPool::instance()->InUseCount(kAudioObject); }
 
     NullAudioOutput out;
+    TestServices services;
     Scene scene;
     SoundManager* manager = nullptr;
 };

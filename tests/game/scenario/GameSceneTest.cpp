@@ -27,6 +27,7 @@
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowInGame.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace fs = std::filesystem;
 
@@ -35,10 +36,8 @@ namespace {
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedDataPath_ = engine::Application::dataPath;
         savedHeadless_ = engine::Application::headless;
         engine::Application::headless = true;
-        engine::Application::dataPath = folder_.string();
         GameManager::OpenSaveStore(folder_.string());
         GameManager::mUser_NickName.clear();
         engine::random().seed(5);
@@ -46,19 +45,18 @@ protected:
     void TearDown() override {
         GameManager::UseSaveStore(nullptr);
         GameManager::mIsGoogleLogin = false;
-        engine::Application::dataPath = savedDataPath_;
         engine::Application::headless = savedHeadless_;
     }
 
     // The scene as the app builds it headless.
-    static void Build(engine::Scene& tScene, engine::HeadlessBackend& tBackend, GameScene& tGame) {
+    void Build(engine::Scene& tScene, engine::HeadlessBackend& tBackend, GameScene& tGame) {
         tScene.setScreenSize(tBackend.renderer().outputSize());
         GameSceneOptions options;
         options.screenSize = tScene.screenSize();
         options.drawArt = false;
         options.makeSounds = false;
         std::string error;
-        ASSERT_TRUE(GameSceneBuilder::Build(tScene, tBackend.renderer(), options, tGame, error)) << error;
+        ASSERT_TRUE(GameSceneBuilder::Build(tScene, tBackend.renderer(), services_, options, tGame, error)) << error;
     }
 
     // Runs tSeconds of frames with the stick held at tStick (zero: let go).
@@ -72,7 +70,7 @@ protected:
 
     TempFolder temp_{"scene"};
     const fs::path folder_ = temp_.path();
-    std::string savedDataPath_;
+    TestServices services_{folder_.string()};
     bool savedHeadless_ = false;
 };
 

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "content/AchievementTableLoader.h"
-#include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/match/AchievementTable.h"
 #include "game/match/Achievements.h"
 #include "game/match/GameManager.h"
 #include "game/services/GoogleManager.h"
 #include "support/ShippedAchievements.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -141,8 +141,9 @@ TEST(AchievementTable, BrokenFilesAreRefusedNamingThePlace) {
 // Reporting moments
 
 struct ReportFixture : ::testing::Test {
+    TestServices services;
     engine::Scene scene;
-    GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>(ShippedAchievementTable());
+    GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>(services, ShippedAchievementTable());
 
     ReportFixture() {
         GameManager::mIsGoogleLogin = false;

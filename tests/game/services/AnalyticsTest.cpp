@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
 #include "engine/app/DateTime.h"
 #include "engine/scene/Scene.h"
 #include "game/services/AnalyticsCode.h"
 #include "game/services/AnalyticsManager.h"
 #include "platform/Analytics.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -33,10 +33,7 @@ struct AnalyticsFixture : ::testing::Test {
         // 18:00 local at UTC+9 is 09:00 UTC.
         engine::DateTime::setNow(*engine::DateTime::fromParts(2024, 5, 1, 18, 0, 0), 9 * 3600);
     }
-    ~AnalyticsFixture() override {
-        engine::DateTime::clearNow();
-        engine::Application::dataPath.clear();
-    }
+    ~AnalyticsFixture() override { engine::DateTime::clearNow(); }
 
     fs::path File() const { return root / "analytics.jsonl"; }
     std::string Text() const {
@@ -57,9 +54,9 @@ struct AnalyticsFixture : ::testing::Test {
 };
 
 TEST_F(AnalyticsFixture, BothKindsAreWrittenOneObjectPerLine) {
-    engine::Application::dataPath = root.string();
+    TestServices services(root.string());
     engine::Scene scene;
-    AnalyticsManager& analytics = scene.createObject("Managers").addComponent<AnalyticsManager>();
+    AnalyticsManager& analytics = scene.createObject("Managers").addComponent<AnalyticsManager>(services);
     scene.frame(1 / 60.f);  // the first frame sends "AppStart"
     analytics.CustomEvent(AnalyticsCode::Menu, AnalyticsCode::Menu_GameStart, 3);
     analytics.CustomEvent(AnalyticsCode::GameOver, AnalyticsCode::GameOver_Score, -2147483647 - 1);
@@ -125,8 +122,9 @@ TEST_F(AnalyticsFixture, RunsAppendAndAHalfWrittenLineIsLeftOnItsOwn) {
 }
 
 TEST_F(AnalyticsFixture, WithoutADataFolderEventsStayInMemory) {
+    TestServices services;
     engine::Scene scene;
-    AnalyticsManager& analytics = scene.createObject("Managers").addComponent<AnalyticsManager>();
+    AnalyticsManager& analytics = scene.createObject("Managers").addComponent<AnalyticsManager>(services);
     analytics.CustomEvent(AnalyticsCode::FreeCoin, AnalyticsCode::FreeCoin_Ad_Get, 0);
     EXPECT_EQ(analytics.Service().filePath(), "");
     ASSERT_FALSE(analytics.Service().keptLines().empty());

@@ -20,6 +20,7 @@
 #include "platform/GamesService.h"
 #include "support/ShippedAchievements.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace fs = std::filesystem;
 using platform::GamesService;
@@ -52,12 +53,6 @@ struct DataFolder {
     }
 };
 
-// The data folder the game's services open at their creation.
-struct GameDataFolder : DataFolder {
-    GameDataFolder() { engine::Application::dataPath = data().string(); }
-    ~GameDataFolder() { engine::Application::dataPath.clear(); }
-};
-
 platform::GamesServiceConfiguration SmallConfiguration() {
     return {{{"ACH_A", "A", ""}, {"ACH_B", "B", ""}}, {{"BOARD", "Best", ""}}};
 }
@@ -72,9 +67,10 @@ void SetUpSignedIn(GamesService& s) {
 
 // The scene's GoogleManager over the shipped identifier table, with its own data folder.
 struct GoogleFixture : ::testing::Test {
-    GameDataFolder folder;
+    DataFolder folder;
+    TestServices services{folder.data().string()};
     engine::Scene scene;
-    GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>(ShippedAchievementTable());
+    GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>(services, ShippedAchievementTable());
     GamesService& service = google.Service();
 
     GoogleFixture() { GameManager::mIsGoogleLogin = false; }

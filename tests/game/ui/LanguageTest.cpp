@@ -25,7 +25,7 @@ TEST_F(LanguageTest, OnlyTheCountryKRExactlyChoosesKorean) {
     const Case cases[] = {{"KR", true}, {"US", false}, {"kr", false}, {"KP", false}, {"KR ", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
-        platform::DeviceBridge::setCountryOverride(c.country);
+        settings_.country = c.country;
         Launch();
         EXPECT_EQ(GameManager::mIsKorean, c.korean);
         EXPECT_EQ(cached_->mUIDialog[0]->text, c.korean ? "게임을 종료\n하시겠습니까?" : "Exit the game?");
@@ -45,7 +45,7 @@ TEST_F(LanguageTest, SevenDialogTextsOfTheChosenLanguageAndSixLabels) {
          "Pleasant battle awaits you! Join the battle now!"},
     };
     for (const Case& c : cases) {
-        platform::DeviceBridge::setCountryOverride(c.country);
+        settings_.country = c.country;
         Launch();
         gm_->AndroidCheck();  // a second fill replaces the tables, it does not extend them
         ASSERT_EQ(LanguageScript::mDialog.size(), 7u);
@@ -57,7 +57,7 @@ TEST_F(LanguageTest, SevenDialogTextsOfTheChosenLanguageAndSixLabels) {
 
 TEST_F(LanguageTest, TwoHundredNicknameWordsKoreanThenEnglishInEitherLanguage) {
     for (const char* country : {"KR", "US"}) {
-        platform::DeviceBridge::setCountryOverride(country);
+        settings_.country = country;
         Launch();
         gm_->AndroidCheck();
         const auto& words = LanguageScript::mNickName;
