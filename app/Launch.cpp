@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -74,10 +75,11 @@ std::string prepareDataFolder(const Options& options, const ScratchFolder* scrat
     return folder.string();
 }
 
-platform::ServiceSettings serviceSettings(const Options& options, const std::string& dataFolder) {
+platform::ServiceSettings serviceSettings(const Options& options, const std::string& dataFolder, uint64_t seed) {
     platform::ServiceSettings settings;
     settings.dataFolder = dataFolder;
     settings.country = options.country;
+    settings.adNetworkSeed = seed;
     return settings;
 }
 
@@ -188,9 +190,11 @@ int launch(const Options& options) {
     if (!options.bench.empty() && options.dataDir.empty()) scratch.emplace();
     const std::string data = prepareDataFolder(options, scratch ? &*scratch : nullptr);
     if (!data.empty()) GameManager::OpenSaveStore(data);
+    // The game's draws and the ad network's fills start from the same seed.
+    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    engine::random().seed(seed);
     // The one set of outside services, made before the scene and outliving it.
-    platform::Services services(serviceSettings(options, data));
-    engine::random().seed(options.seed ? *options.seed : std::random_device{}());
+    platform::Services services(serviceSettings(options, data, seed));
     if (options.arenaReport) return runArenaReport(options, services);
     if (options.bench == "draw") return runDrawBench(options, services);
 

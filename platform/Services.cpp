@@ -3,10 +3,12 @@
 namespace platform {
 
 Services::Services(const ServiceSettings& settings)
-    : gamesService(settings.dataFolder),
+    : adNetwork(settings.adNetworkSeed),
+      gamesService(settings.dataFolder),
       analytics(settings.dataFolder),
       deviceBridge(settings.country),
       notifications(settings.dataFolder) {
+    adNetwork.settings() = settings.adNetwork;
     gamesService.settings() = settings.gamesService;
 }
 

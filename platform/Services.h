@@ -1,13 +1,15 @@
-// The outside services of one run of the game: the games service, analytics, the device bridge
-// and the local notifications (the ad network joins them with the advertising services). The app
-// makes the set once, before the scene, from settings, and hands it to the managers that talk to
-// the services (GameManager, GoogleManager, AnalyticsManager), which keep references to its
+// The outside services of one run of the game: the ad network, the games service, analytics, the
+// device bridge and the local notifications. The app makes the set once, before the scene, from
+// settings, and hands it to the managers that talk to the services (GameManager, GoogleManager,
+// AnalyticsManager, and the advertising managers once they come), which keep references to its
 // members: the set outlives the scene, and no manager makes a service of its own. Tests and the
 // headless arena make theirs the same way, with the settings they need.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "platform/AdNetwork.h"
 #include "platform/Analytics.h"
 #include "platform/DeviceBridge.h"
 #include "platform/GamesService.h"
@@ -21,6 +23,10 @@ struct ServiceSettings {
     std::string dataFolder;
     // The device's country (--country); empty: SKYRAID_COUNTRY, then the locale.
     std::string country;
+    // Fill rate, latencies, the video's length; the network draws them from its own generator,
+    // started from adNetworkSeed, so a seeded run sees the same ads every time.
+    AdNetworkSettings adNetwork;
+    uint64_t adNetworkSeed = 1;
     // Sign-in failures, a throwing score report, the latency of results, the player's name.
     GamesServiceSettings gamesService;
 };
@@ -32,6 +38,7 @@ struct Services {
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
+    AdNetwork adNetwork;
     GamesService gamesService;
     Analytics analytics;
     DeviceBridge deviceBridge;
