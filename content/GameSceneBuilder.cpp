@@ -104,9 +104,9 @@ void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, eng
 }
 
 // Everything after the balance tables (already in tManagers' StatData), the achievement table,
-// the pictures (in tOut.sprites) and the sounds. tScreen null: nobody is at the screen, so neither the windows nor
-// the camera rig nor the screen's parts are made, and the start-up ends with GameManager's
-// creation.
+// the pictures (in tOut.sprites) and the sounds. tScreen null: nobody is at the screen, so
+// neither the windows nor the camera rig nor the screen's parts are made, and the start-up ends
+// with GameManager's creation.
 void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, platform::Services& tServices,
                 AchievementTable tAchievementIds, const sound::SoundBank& tBank, const GameSceneOptions* tScreen,
                 GameScene& tOut) {

@@ -21,7 +21,7 @@ prefix="$tmp/prefix"
   cat "$tmp/install.log" >&2
   fail "cmake --install failed"
 }
-for file in bin/skyraid share/skyraid/data/balance.json share/skyraid/data/games_service.json \
+for file in bin/skyraid share/skyraid/data/balance.json share/skyraid/data/games_service.json share/skyraid/data/ads.json \
             share/applications/skyraid.desktop share/icons/hicolor/256x256/apps/skyraid.png; do
   [[ -s "$prefix/$file" ]] || fail "not installed: $file"
 done
