@@ -133,6 +133,21 @@ TEST_F(GoogleFixture, SignInResultWaitsForTheServiceLatency) {
     EXPECT_TRUE(GameManager::mIsGoogleLogin);
 }
 
+// The service outlives the scene: a result that arrives after the manager is gone still signs the
+// player in, but calls back into nothing.
+TEST(GoogleManager, AResultArrivingAfterTheManagerIsGoneReachesNoHandler) {
+    GameManager::mIsGoogleLogin = false;
+    TestServices services;
+    {
+        engine::Scene scene;
+        GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>(services, ShippedAchievementTable());
+        google.GoogleLogin();
+    }
+    services.gamesService.update(1);
+    EXPECT_TRUE(services.gamesService.isAuthenticated());
+    EXPECT_FALSE(GameManager::mIsGoogleLogin) << "the gone manager's handler did not run";
+}
+
 TEST_F(GoogleFixture, OptionSignInRunsTheActionOfItsResult) {
     struct Case {
         const char* name;
