@@ -48,6 +48,7 @@ public:
     // Result of the sign-in started by Show_Achievements.
     void LoginCallBackService(bool tResult);
 
+    // The identifier table it was given.
     const AchievementTable& AchievementIds() const { return mAchievementIds; }
     // The service behind this class: its settings for tests, and the screen for the windows.
     platform::GamesService& Service() { return mService; }
