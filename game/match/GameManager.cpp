@@ -36,6 +36,11 @@ GameManager::GameManager(engine::SceneObject& owner) : Singleton(owner) {
 
 GameManager::~GameManager() { sceneObject().scene().removeFrameBeginHook(&GameManager::UpdateGameDeltaTime); }
 
+void GameManager::ResetClassState() {
+    mClassState = ClassState{};
+    ResetSaveStore();
+}
+
 // Set before any handler of the frame runs, so every reader sees this frame's value.
 void GameManager::UpdateGameDeltaTime(engine::Scene& scene) { mGameDeltaTime = scene.deltaTime() * mTimeScale; }
 

@@ -136,6 +136,11 @@ void GameManager::OpenSaveStore(const std::string& folder) {
 
 void GameManager::UseSaveStore(std::unique_ptr<engine::KeyValueStore> tStore) { gStore = std::move(tStore); }
 
+void GameManager::ResetSaveStore() {
+    gStore.reset();
+    gUnreadableExitTimeLogged.clear();
+}
+
 // --- Loading ---
 
 void GameManager::LoadData() {

@@ -5,6 +5,7 @@
 #include "game/core/MultiTaskingManager.h"
 #include "game/core/Util.h"
 #include "game/match/GameManager.h"
+#include "support/FreshClassState.h"
 
 using namespace engine;
 
@@ -18,6 +19,7 @@ public:
 };
 
 struct CoreTest : ::testing::Test {
+    FreshClassState classState;
     Scene scene;
     GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>();
     void frames(int n) {

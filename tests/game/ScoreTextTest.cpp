@@ -3,8 +3,10 @@
 
 #include "engine/scene/Scene.h"
 #include "game/match/GameManager.h"
+#include "support/FreshClassState.h"
 
 TEST(ScoreToString, Table) {
+    FreshClassState classState;
     engine::Scene scene;
     GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>();
     const std::pair<int, const char*> cases[] = {

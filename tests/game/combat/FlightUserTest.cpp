@@ -71,16 +71,6 @@ struct PlayerFixture : CombatFixture {
         cached.mKilledAnimator = &cached.mKilledAniObject->addComponent<engine::Animator>();
         UIWindowInGame::AddKilledAni(*cached.mKilledAnimator);
         cached.mKilledAniObject->setActive(false);
-        GameManager::mUser_TotalKill = 0;
-        GameManager::mUser_TotalScore = 0;
-        GameManager::mActor_UseSpecialCount = 0;
-        GameManager::mUse_Joystick = false;
-        GameManager::mIsGoogleLogin = false;
-    }
-    ~PlayerFixture() override {
-        UIWindowManager::m_CachedTotalUIWindowDictionary.clear();
-        UIWindowManager::m_TotalUIWindowList.clear();
-        UIWindowManager::mTotalOpenWindowList.clear();
     }
 
     // A started fighter of the given type: a body that turns, a nose one unit ahead of it and

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/StatData.h"
 #include "game/presentation/SeaWaves.h"
+#include "support/FreshClassState.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ bool Overlaps(engine::Rect a, engine::Rect b) {
 }
 
 struct SeaTest : ::testing::Test {
+    FreshClassState classState;
     ArenaRun run{Tables(), 1, BackgroundBook()};
     SeaWaves& waves = *run.arena().waves;
 };

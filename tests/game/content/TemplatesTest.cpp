@@ -48,6 +48,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/GameSceneManager.h"
+#include "support/FreshClassState.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ BalanceTables ShippedTables() {
 struct TemplateScene : ::testing::Test {
     static constexpr float kDt = 1 / 60.f;
 
+    FreshClassState classState;
     engine::Scene scene;
     SceneObject& managers = scene.createObject("Managers");
     BalanceTables tables = ShippedTables();

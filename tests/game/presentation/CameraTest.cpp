@@ -7,12 +7,14 @@
 #include "game/match/GameManager.h"
 #include "game/presentation/CameraFollowObject.h"
 #include "game/presentation/CameraShake.h"
+#include "support/FreshClassState.h"
 
 namespace {
 
 constexpr float kDt = 1 / 60.f;
 
 struct CameraRigTest : ::testing::Test {
+    FreshClassState classState;
     engine::Scene scene;
     GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>();
     CameraFollowObject& rig = scene.createObject("CameraRig").addComponent<CameraFollowObject>();

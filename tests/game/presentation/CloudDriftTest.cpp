@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CloudDrift.h"
+#include "support/FreshClassState.h"
 
 TEST(CloudDrift, StepsAndWrapsAcrossTheBox) {
     struct Case {
@@ -28,6 +29,7 @@ TEST(CloudDrift, StepsAndWrapsAcrossTheBox) {
 }
 
 TEST(CloudDrift, MovesByItsVelocityInGameTime) {
+    FreshClassState classState;
     engine::Scene scene;
     scene.createObject("GameManager").addComponent<GameManager>();
     engine::SceneObject& cloud = scene.createObject("Cloud");

@@ -9,12 +9,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/FadeUI.h"
+#include "support/FreshClassState.h"
 
 namespace {
 
 constexpr float kDt = 1 / 60.f;
 
 struct FadeTest : ::testing::Test {
+    FreshClassState classState;
     engine::Scene scene;
     GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>();
     engine::SceneObject& cover = scene.createObject("Cover");
@@ -149,7 +151,6 @@ TEST_F(FadeTest, FadesCountTheRawFrameTimeNotTheGameClock) {
     GameManager::mTimeScale = 0;
     fade.FadeIn(Note("in"), 2);
     frames(31);
-    GameManager::mTimeScale = 1;
     EXPECT_EQ(group.alpha, 1.0f);
     EXPECT_EQ(log, std::vector<std::string>{"in while active"});
 }

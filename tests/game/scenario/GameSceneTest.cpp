@@ -26,6 +26,7 @@
 #include "game/ui/CachedManager.h"
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowInGame.h"
+#include "support/FreshClassState.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -40,12 +41,10 @@ protected:
         engine::Application::headless = true;
         engine::Application::dataPath = folder_.string();
         GameManager::OpenSaveStore(folder_.string());
-        GameManager::mUser_NickName.clear();
         engine::random().seed(5);
     }
     void TearDown() override {
         GameManager::UseSaveStore(nullptr);
-        GameManager::mIsGoogleLogin = false;
         engine::Application::dataPath = savedDataPath_;
         engine::Application::headless = savedHeadless_;
     }
@@ -70,6 +69,7 @@ protected:
         }
     }
 
+    FreshClassState classState_;
     TempFolder temp_{"scene"};
     const fs::path folder_ = temp_.path();
     std::string savedDataPath_;

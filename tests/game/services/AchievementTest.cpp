@@ -14,6 +14,7 @@
 #include "game/match/Achievements.h"
 #include "game/match/GameManager.h"
 #include "game/services/GoogleManager.h"
+#include "support/FreshClassState.h"
 
 namespace {
 
@@ -139,14 +140,11 @@ TEST(AchievementTable, BrokenFilesAreRefusedNamingThePlace) {
 // Reporting moments
 
 struct ReportFixture : ::testing::Test {
+    FreshClassState classState;
     engine::Scene scene;
     GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>();
 
-    ReportFixture() {
-        GameManager::mIsGoogleLogin = false;
-        google.Service().settings().playerName = "Tester";
-    }
-    ~ReportFixture() override { GameManager::mIsGoogleLogin = false; }
+    ReportFixture() { google.Service().settings().playerName = "Tester"; }
 
     void SignIn() {
         google.GoogleLogin();

@@ -18,6 +18,7 @@
 #include "game/match/GameManager.h"
 #include "game/services/GoogleManager.h"
 #include "platform/GamesService.h"
+#include "support/FreshClassState.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -71,13 +72,11 @@ void SetUpSignedIn(GamesService& s) {
 
 // The scene's GoogleManager over the shipped identifier table, with its own data folder.
 struct GoogleFixture : ::testing::Test {
+    FreshClassState classState;
     GameDataFolder folder;
     engine::Scene scene;
     GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>();
     GamesService& service = google.Service();
-
-    GoogleFixture() { GameManager::mIsGoogleLogin = false; }
-    ~GoogleFixture() override { GameManager::mIsGoogleLogin = false; }
 
     void Frame() { scene.frame(1 / 60.f); }
     const std::string& Id(const char* key) const { return *google.AchievementIds().IdOf(key); }
