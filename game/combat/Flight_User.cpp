@@ -110,6 +110,7 @@ void Flight_User::InitFlight(int32_t tFlightType_Num, int32_t /*tAllyNum*/) {
 
     mGetTotalExp = 0;
     ShowExpLabel();
+    if (cached) ShowExpGauge(*cached);
 
     SetStat();
     mCurrentHP = mMaxHP;
@@ -164,6 +165,7 @@ void Flight_User::Continue_InitFlight() {
 
     if (cached) {
         ShowLevelLabels(*cached);
+        ShowExpGauge(*cached);
         ShowSkillUpPanel(*cached, mIsExtra_Point);
     }
 
@@ -263,11 +265,8 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
         mIsExtra_Point = true;
     }
 
-    if (mFlight_Level == kMaxFlightLevel) {
-        if (cached) SetFill(cached->mUserExp_Gauge, 1);
-        return;
-    }
     if (cached) ShowExpGauge(*cached);
+    if (mFlight_Level == kMaxFlightLevel) return;
 
     if (mGetTotalExp >= thresholds[static_cast<size_t>(mFlight_Level)]) GetScore(0, false, tName);
 }
@@ -283,9 +282,12 @@ void Flight_User::ShowExpLabel() const {
 }
 
 void Flight_User::ShowExpGauge(CachedManager& cached) const {
-    const StatData* data = StatData::instance();
-    if (!data || mFlight_Level >= kMaxFlightLevel) return;
-    SetFill(cached.mUserExp_Gauge, ExpGaugeFill(data->LevelUp_EXP, mFlight_Level, mGetTotalExp));
+    if (mFlight_Level >= kMaxFlightLevel) {
+        SetFill(cached.mUserExp_Gauge, 1);
+        return;
+    }
+    if (const StatData* data = StatData::instance())
+        SetFill(cached.mUserExp_Gauge, ExpGaugeFill(data->LevelUp_EXP, mFlight_Level, mGetTotalExp));
 }
 
 void Flight_User::ShowSkillUpPanel(CachedManager& cached, bool tUp) const {

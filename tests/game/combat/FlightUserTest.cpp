@@ -110,6 +110,7 @@ struct PlayerFixture : CombatFixture {
 // Start
 
 TEST_F(PlayerFixture, StartsAFreshFighterOfTheTypeOnSideZeroWithItsSkillReady) {
+    cached.mUserExp_Gauge->fillAmount = 0.75f;  // as the last match left it
     Flight_User& p = Player(3);
     EXPECT_EQ(p.mFlightType_Category, 3);
     EXPECT_EQ(p.mFlightType_Num, 12);
@@ -136,6 +137,7 @@ TEST_F(PlayerFixture, StartsAFreshFighterOfTheTypeOnSideZeroWithItsSkillReady) {
     EXPECT_EQ(Text(cached.mUserSkillPoint_Text), "SKILL POINT : 0");
     EXPECT_EQ(Text(p.mFlight_Profile_NickName), "Ace");
     EXPECT_EQ(Text(p.mFlight_Profile_Exp), "0");
+    EXPECT_FLOAT_EQ(cached.mUserExp_Gauge->fillAmount, ExpGaugeFill(stat.LevelUp_EXP, 1, 0));
     EXPECT_FALSE(cached.mSkillBtn_Img->enabled);
 
     Frame();
@@ -316,6 +318,9 @@ TEST_P(PlayerContinue, KeepsTheShareAndTheLevelItGives) {
     EXPECT_TRUE(GameManager::mUse_Joystick);
     EXPECT_EQ(Text(cached.mUserLevel_Text), "Lv. " + std::to_string(c.level));
     EXPECT_EQ(Text(cached.mUserSkillPoint_Text), "SKILL POINT : " + std::to_string(c.level - 1));
+    // The bar shows the kept EXP, not the fill before the death.
+    const float fill = c.maxLevel ? 1.0f : ExpGaugeFill(stat.LevelUp_EXP, c.level, c.expAfter);
+    EXPECT_FLOAT_EQ(cached.mUserExp_Gauge->fillAmount, fill);
     const engine::Vec3 at = p.transform().localPosition();
     EXPECT_EQ(rig.transform().localPosition(), (engine::Vec3{at.x, at.y, -10}));
 
