@@ -13,6 +13,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/combat/StatData.h"
 #include "game/core/ResourceNames.h"
+#include "game/core/Saturating.h"
 #include "game/match/Achievements.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CameraFollowObject.h"
@@ -222,7 +223,7 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
         KilledAnimation(tName);
         if (SoundManager* sound = SoundManager::instance()) sound->Effect_Destroy_EnemyFlight();
         ++mKillCount;
-        ++GameManager::mUser_TotalKill;
+        GameManager::mUser_TotalKill = SaturatingAdd(GameManager::mUser_TotalKill, 1);
         Achievements::ReportKill(GameManager::mUser_TotalKill);
         GameManager::SaveData_TotalKill();
         // A kill keeps half as EXP; the all-time score below gets it in full.
@@ -230,7 +231,7 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
     } else {
         mGetTotalExp += tExp;
     }
-    GameManager::mUser_TotalScore += tExp;
+    GameManager::mUser_TotalScore = SaturatingAdd(GameManager::mUser_TotalScore, tExp);
     GameManager::SaveData_TotalScore();
 
     CachedManager* cached = CachedManager::instance();

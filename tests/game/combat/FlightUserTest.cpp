@@ -1,11 +1,13 @@
 // The player's fighter: EXP and levels, the continue, steering and the border, the skill button
 // and the window its death opens.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -239,6 +241,20 @@ TEST_F(PlayerFixture, TheShotDownBannerStartsOverAtEachKillThenGoesAway) {
     EXPECT_EQ(Text(cached.mKilledNickName), "Blue Max");
     Seconds(0.3f);
     EXPECT_FALSE(banner.activeSelf());
+}
+
+TEST_F(PlayerFixture, TheAllTimeTotalsStopAtTheTopOfTheirRange) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    Flight_User& p = Player();
+    GameManager::mUser_TotalKill = kTop;
+    GameManager::mUser_TotalScore = kTop - 50;
+    p.GetScore(120, true, "Bandit");
+    EXPECT_EQ(GameManager::mUser_TotalKill, kTop);
+    EXPECT_EQ(GameManager::mUser_TotalScore, kTop);
+    EXPECT_EQ(GameManager::SaveStore().getInt("User_TotalKill"), kTop);
+    EXPECT_EQ(GameManager::SaveStore().getInt("User_TotalScore"), kTop);
+    EXPECT_EQ(p.mKillCount, 1);
+    EXPECT_EQ(p.mGetTotalExp, 60);
 }
 
 TEST_F(PlayerFixture, SkillGaugesShowTheSkillLevels) {
