@@ -67,6 +67,8 @@ void GameManager::onCreate() {
     LoadData();
 }
 
+// The windows have taken their first state, so a forced close of the house-ad window there
+// found the flag still down and opened nothing.
 void GameManager::StartUp_AfterWindowInit() {
     mIsFirstOpen_HouseAD = true;
     // The sound option acts only through the listener.

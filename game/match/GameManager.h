@@ -74,8 +74,9 @@ private:
         // before it.
         float mUserGamePlayTime = 0.0f;
         engine::RoutineHandle mUserGamePlayTimer;
-        // Armed at start-up; the main menu's house-ad window consumes it.
-        bool mIsFirstOpen_HouseAD = true;
+        // Down until StartUp_AfterWindowInit arms it, after the windows took their first state;
+        // the main menu's house-ad window consumes it.
+        bool mIsFirstOpen_HouseAD = false;
 
         // Live ranking.
         // Places 1 to 5 after the last refresh, leader first.
@@ -145,10 +146,10 @@ public:
 
     // --- Match controller (GameManager.cpp) ---
     // Launch: the start-up runs in two steps around the window initialisation, which already
-    // saves options and consumes the house-ad flag (the scene builder orders the three).
+    // saves options and would consume the house-ad flag (the scene builder orders the three).
     // Frame rate and vertical sync, then the saved state.
     void onCreate() override;
-    // The house-ad flag, the audio listener from the sound option, the return reminder.
+    // Arms the house-ad flag, then the audio listener from the sound option, the return reminder.
     void StartUp_AfterWindowInit();
 
     // Once per launch, from the scene flow's first-frame handler: populates the arena.
