@@ -38,8 +38,8 @@
 //      window's after-close hook), which must not overwrite the saved ones with defaults.
 //   2. The pools (ResourcesManager), the services, the sound manager.
 //   3. The window registry, which registers every window and puts it into its initial state.
-//      That forced close runs the house-ad window's after-close hook, which consumes the
-//      house-ad flag.
+//      That forced close runs the house-ad window's after-close hook, which would consume the
+//      house-ad flag; the flag's class default is down, so it finds nothing to consume.
 // Then, after the scope has closed, the rest of GameManager's start-up: the house-ad flag is
 // armed only now, so the house ad appears at the first main-menu opening; then the audio
 // listener from the sound option and the return reminder.

@@ -66,8 +66,11 @@ void FlightObjectControl::HitCrashDamage(int32_t tDamage, BaseGameObject* tObjec
     // No side check and no critical: a crash hurts whoever it hits.
     if (mIsDestroy || mIsAntiDamage || mIsAntiCrashDamage) return;
 
+    // Shield points spent on a crash are guarded like HP: both parties' crash shapes report the
+    // same contact, and the second report must not spend them again.
     if (mIsShield) {
         AbsorbByShield(tDamage);
+        StartCrashGuard();
         tAction();
         return;
     }
@@ -78,9 +81,8 @@ void FlightObjectControl::HitCrashDamage(int32_t tDamage, BaseGameObject* tObjec
     if (tDamage < mCurrentHP) {
         mCurrentHP -= tDamage;
         RefreshHPGauge();
-        mIsAntiCrashDamage = true;
+        StartCrashGuard();
         DoHitAni();
-        startRoutine(AntiCrashDamageTimer());
         if (IsPlayerSide(mAllyNum)) PlayHitFeedback();
         tAction();
         return;
@@ -318,6 +320,11 @@ engine::Routine FlightObjectControl::HP_RecoverTimer() {
 }
 
 void FlightObjectControl::DoHP_Recover() { mHP_RecoverRoutine = startRoutine(HP_RecoverTimer()); }
+
+void FlightObjectControl::StartCrashGuard() {
+    mIsAntiCrashDamage = true;
+    startRoutine(AntiCrashDamageTimer());
+}
 
 engine::Routine FlightObjectControl::AntiCrashDamageTimer() {
     co_await mDelayCrash;

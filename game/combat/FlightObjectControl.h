@@ -157,6 +157,8 @@ protected:
     void Death(BaseGameObject* tKiller, DeathKind tKind);
     // Shield points absorb a hit of d; HP is never touched, even by the surplus.
     void AbsorbByShield(int32_t d);
+    // mIsAntiCrashDamage for mDelayCrash (AntiCrashDamageTimer).
+    void StartCrashGuard();
     // The player's fighter feels every hit it survives and its death.
     void PlayHitFeedback();
     // Grade badge shows the grade's sprite.

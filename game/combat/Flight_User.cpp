@@ -13,6 +13,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/combat/StatData.h"
 #include "game/core/ResourceNames.h"
+#include "game/core/Saturating.h"
 #include "game/match/Achievements.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CameraFollowObject.h"
@@ -110,6 +111,7 @@ void Flight_User::InitFlight(int32_t tFlightType_Num, int32_t /*tAllyNum*/) {
 
     mGetTotalExp = 0;
     ShowExpLabel();
+    if (cached) ShowExpGauge(*cached);
 
     SetStat();
     mCurrentHP = mMaxHP;
@@ -164,6 +166,7 @@ void Flight_User::Continue_InitFlight() {
 
     if (cached) {
         ShowLevelLabels(*cached);
+        ShowExpGauge(*cached);
         ShowSkillUpPanel(*cached, mIsExtra_Point);
     }
 
@@ -220,7 +223,7 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
         KilledAnimation(tName);
         if (SoundManager* sound = SoundManager::instance()) sound->Effect_Destroy_EnemyFlight();
         ++mKillCount;
-        ++GameManager::mUser_TotalKill;
+        GameManager::mUser_TotalKill = SaturatingAdd(GameManager::mUser_TotalKill, 1);
         Achievements::ReportKill(GameManager::mUser_TotalKill);
         GameManager::SaveData_TotalKill();
         // A kill keeps half as EXP; the all-time score below gets it in full.
@@ -228,7 +231,7 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
     } else {
         mGetTotalExp += tExp;
     }
-    GameManager::mUser_TotalScore += tExp;
+    GameManager::mUser_TotalScore = SaturatingAdd(GameManager::mUser_TotalScore, tExp);
     GameManager::SaveData_TotalScore();
 
     CachedManager* cached = CachedManager::instance();
@@ -263,11 +266,8 @@ void Flight_User::GetScore(int32_t tExp, bool tIsFlight, const std::string& tNam
         mIsExtra_Point = true;
     }
 
-    if (mFlight_Level == kMaxFlightLevel) {
-        if (cached) SetFill(cached->mUserExp_Gauge, 1);
-        return;
-    }
     if (cached) ShowExpGauge(*cached);
+    if (mFlight_Level == kMaxFlightLevel) return;
 
     if (mGetTotalExp >= thresholds[static_cast<size_t>(mFlight_Level)]) GetScore(0, false, tName);
 }
@@ -283,9 +283,12 @@ void Flight_User::ShowExpLabel() const {
 }
 
 void Flight_User::ShowExpGauge(CachedManager& cached) const {
-    const StatData* data = StatData::instance();
-    if (!data || mFlight_Level >= kMaxFlightLevel) return;
-    SetFill(cached.mUserExp_Gauge, ExpGaugeFill(data->LevelUp_EXP, mFlight_Level, mGetTotalExp));
+    if (mFlight_Level >= kMaxFlightLevel) {
+        SetFill(cached.mUserExp_Gauge, 1);
+        return;
+    }
+    if (const StatData* data = StatData::instance())
+        SetFill(cached.mUserExp_Gauge, ExpGaugeFill(data->LevelUp_EXP, mFlight_Level, mGetTotalExp));
 }
 
 void Flight_User::ShowSkillUpPanel(CachedManager& cached, bool tUp) const {

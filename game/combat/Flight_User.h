@@ -77,6 +77,7 @@ private:
     // The HUD: level and skill-point labels, the EXP label and bar.
     void ShowLevelLabels(CachedManager& cached) const;
     void ShowExpLabel() const;
+    // The bar's way from the level's threshold to the next one; full at the top level.
     void ShowExpGauge(CachedManager& cached) const;
     // The skill-upgrade panel up or down; the ranking button and the EXP frame the reverse.
     void ShowSkillUpPanel(CachedManager& cached, bool tUp) const;

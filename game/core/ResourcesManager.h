@@ -25,9 +25,26 @@ public:
 
     using Singleton::Singleton;
 
-    // The start-up table of pools, filled by CreatePool() at creation; the scene builder sets
-    // the game's own (tests set theirs). Empty: no pools.
-    static inline std::span<const PoolRow> mPoolTable;
+    // Empty table and no deferred creation, as in a new process.
+    static void ResetClassState() { mClassState = {}; }
+
+private:
+    // The class-wide fields with their defaults, in declaration order: one struct, so that
+    // ResetClassState puts them all back at once (read and written under the names below).
+    struct ClassState {
+        // The start-up table of pools, filled by CreatePool() at creation; the scene builder
+        // sets the game's own (tests set theirs). Empty: no pools.
+        std::span<const PoolRow> mPoolTable;
+        // Pools queued for the deferred creation, and those of them not created yet.
+        int32_t m_TotalPoolCount = 0;
+        int32_t m_RemainPoolCount = 0;
+    };
+    static ClassState mClassState;  // defined after the class
+
+public:
+    static inline auto& mPoolTable = mClassState.mPoolTable;
+    static inline auto& m_TotalPoolCount = mClassState.m_TotalPoolCount;
+    static inline auto& m_RemainPoolCount = mClassState.m_RemainPoolCount;
 
     void onCreate() override { CreatePool(); }
     void CreatePool();
@@ -38,10 +55,9 @@ public:
     static void StartCreatePool(std::function<void()> tEndAction);
     // Fraction of queued pools still to be created: 1 at the start, 0 when done (or none queued).
     static float CreatePoolProgress();
-
-    static inline int32_t m_TotalPoolCount = 0;
-    static inline int32_t m_RemainPoolCount = 0;
 };
+
+inline ResourcesManager::ClassState ResourcesManager::mClassState;
 
 template <class T>
 void ResourcesManager::CreatePool(const engine::Template* tBaseObject, int tCount) {

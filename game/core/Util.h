@@ -32,6 +32,8 @@ public:
     static engine::AnimationPlayer* CachedAnimation(engine::Object* tTarget);
 
     static size_t CacheSize();  // entries over all four caches
+    // All four caches empty, as in a new process.
+    static void ResetClassState() { mClassState = {}; }
 
 private:
     template <class T>
@@ -39,8 +41,19 @@ private:
     template <class T>
     static T* lookup(Cache<T>& cache, engine::Object* tTarget);
 
-    static inline Cache<engine::Transform> mTransformCache;
-    static inline Cache<engine::RectTransform> mRectTransformCache;
-    static inline Cache<engine::SceneObject> mSceneObjectCache;
-    static inline Cache<engine::AnimationPlayer> mAnimationCache;
+    // The class-wide fields with their defaults, in declaration order: one struct, so that
+    // ResetClassState puts them all back at once (read and written under the names below).
+    struct ClassState {
+        Cache<engine::Transform> mTransformCache;
+        Cache<engine::RectTransform> mRectTransformCache;
+        Cache<engine::SceneObject> mSceneObjectCache;
+        Cache<engine::AnimationPlayer> mAnimationCache;
+    };
+    static ClassState mClassState;  // defined after the class
+    static inline auto& mTransformCache = mClassState.mTransformCache;
+    static inline auto& mRectTransformCache = mClassState.mRectTransformCache;
+    static inline auto& mSceneObjectCache = mClassState.mSceneObjectCache;
+    static inline auto& mAnimationCache = mClassState.mAnimationCache;
 };
+
+inline Util::ClassState Util::mClassState;

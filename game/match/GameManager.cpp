@@ -37,6 +37,11 @@ GameManager::GameManager(engine::SceneObject& owner, platform::Services& tServic
 
 GameManager::~GameManager() { sceneObject().scene().removeFrameBeginHook(&GameManager::UpdateGameDeltaTime); }
 
+void GameManager::ResetClassState() {
+    mClassState = ClassState{};
+    ResetSaveStore();
+}
+
 // Set before any handler of the frame runs, so every reader sees this frame's value.
 void GameManager::UpdateGameDeltaTime(engine::Scene& scene) { mGameDeltaTime = scene.deltaTime() * mTimeScale; }
 
@@ -63,6 +68,8 @@ void GameManager::onCreate() {
     LoadData();
 }
 
+// The windows have taken their first state, so a forced close of the house-ad window there
+// found the flag still down and opened nothing.
 void GameManager::StartUp_AfterWindowInit() {
     mIsFirstOpen_HouseAD = true;
     // The sound option acts only through the listener.

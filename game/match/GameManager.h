@@ -32,30 +32,126 @@ public:
     GameManager(engine::SceneObject& owner, platform::Services& tServices);
     ~GameManager() override;
 
-    // Game-speed factor; 1 for the whole run.
-    static inline float mTimeScale = 1.0f;
-    static inline bool mIsPause = false;
-    // The frame's delta time x mTimeScale: what movements, cooldowns, bullets, the camera and
-    // the joystick advance by. Fades, timers shown to the player and the FPS use the raw delta.
-    static inline float mGameDeltaTime = 0.0f;
+    // --- Class-wide state ---
+    // Every class-wide field back to its class default, in declaration order, and a fresh
+    // in-memory store: the state of a new process before the app opens its store.
+    static void ResetClassState();
 
-    // The player's fighter during a match; empty before the first match and after one is left.
-    static inline engine::Ref<Flight_User> mPlayerData;
-    // Special skills used in the current match.
-    static inline int32_t mActor_UseSpecialCount = 0;
-    // The joystick steers the player's fighter: on at its start and continue, off while the
-    // continue or result window is up.
-    static inline bool mUse_Joystick = false;
+private:
+    // Every class-wide field with its class default, in declaration order. The values live in
+    // one struct so that one assignment puts them all back; the game reads and writes them under
+    // their own names, GameManager::mUser_Coin and so on (below).
+    struct ClassState {
+        // Game-speed factor; 1 for the whole run.
+        float mTimeScale = 1.0f;
+        bool mIsPause = false;
+        // The frame's delta time x mTimeScale: what movements, cooldowns, bullets, the camera
+        // and the joystick advance by. Fades, timers shown to the player and the FPS use the raw
+        // delta.
+        float mGameDeltaTime = 0.0f;
 
-    // Signed in to the games service; achievements are reported only then.
-    static inline bool mIsGoogleLogin = false;
+        // The player's fighter during a match; empty before the first match and after one is
+        // left.
+        engine::Ref<Flight_User> mPlayerData;
+        // Special skills used in the current match.
+        int32_t mActor_UseSpecialCount = 0;
+        // The joystick steers the player's fighter: on at its start and continue, off while the
+        // continue or result window is up.
+        bool mUse_Joystick = false;
+
+        // Signed in to the games service; achievements are reported only then.
+        bool mIsGoogleLogin = false;
+
+        // Match controller.
+        // True while the in-game scene is current (set by the scene flow); the mini-map needs it.
+        bool mIsInGamePlaying = false;
+        // The fighter type picked in the main menu, 0..5: the next match's player fighter.
+        int32_t mActor_FlightType = 0;
+        // Every fighter of the arena: the AI fighters in spawn order, then the player's fighter
+        // while a match runs. The ranking re-orders it by score, leader first.
+        std::vector<engine::Ref<FlightObjectControl>> mUserList;
+        // Continues bought in the current match.
+        int32_t mContinueCount = 0;
+        // Seconds counted by the play-time routine: a match, and any give-up and menu time
+        // before it.
+        float mUserGamePlayTime = 0.0f;
+        engine::RoutineHandle mUserGamePlayTimer;
+        // Down until StartUp_AfterWindowInit arms it, after the windows took their first state;
+        // the main menu's house-ad window consumes it.
+        bool mIsFirstOpen_HouseAD = false;
+
+        // Live ranking.
+        // Places 1 to 5 after the last refresh, leader first.
+        std::array<engine::Ref<FlightObjectControl>, 5> Rank;
+        // 0-based place of the player's fighter at the last refresh that found it.
+        int32_t mMyRanking = 0;
+        int32_t mRankTopScore = 0;
+
+        // Saved player state: the fields hold the truth while the app runs; the store keeps
+        // them between runs. Keys, encodings and defaults are in GameManagerSaveData.cpp.
+        int32_t mUser_Coin = 0;
+        std::array<bool, 6> mUser_FlightOpen{};  // by fighter type: selectable
+        bool mIsSound_On = true;
+        bool mIsControl_Right = false;  // joystick on the right, skill button on the left
+        bool mIsMiniMap_On = true;
+        std::string mUser_NickName;
+        int32_t mUser_BestScore = 0;
+        int32_t mUser_BestKill = 0;
+        int32_t mUser_TotalKill = 0;
+        int32_t mUser_TotalScore = 0;
+        int32_t mReviewClear = 0;  // 1 once the player went to rate the game
+        // Free-coin cooldown: reference time (date-time text), seconds left, 1 when a coin is
+        // ready.
+        std::string mExitDataTime;
+        float mFreeCoinExtraTimer = 0.0f;
+        int32_t mIsReadyFreeCoin = 0;
+
+        // Texts in Korean when the device's country is exactly "KR", else English.
+        bool mIsKorean = false;
+    };
+    static ClassState mClassState;  // defined after the class
+
+public:
+    static inline auto& mTimeScale = mClassState.mTimeScale;
+    static inline auto& mIsPause = mClassState.mIsPause;
+    static inline auto& mGameDeltaTime = mClassState.mGameDeltaTime;
+    static inline auto& mPlayerData = mClassState.mPlayerData;
+    static inline auto& mActor_UseSpecialCount = mClassState.mActor_UseSpecialCount;
+    static inline auto& mUse_Joystick = mClassState.mUse_Joystick;
+    static inline auto& mIsGoogleLogin = mClassState.mIsGoogleLogin;
+    static inline auto& mIsInGamePlaying = mClassState.mIsInGamePlaying;
+    static inline auto& mActor_FlightType = mClassState.mActor_FlightType;
+    static inline auto& mUserList = mClassState.mUserList;
+    static inline auto& mContinueCount = mClassState.mContinueCount;
+    static inline auto& mUserGamePlayTime = mClassState.mUserGamePlayTime;
+    static inline auto& mUserGamePlayTimer = mClassState.mUserGamePlayTimer;
+    static inline auto& mIsFirstOpen_HouseAD = mClassState.mIsFirstOpen_HouseAD;
+    static inline auto& Rank = mClassState.Rank;
+    static inline auto& mMyRanking = mClassState.mMyRanking;
+    static inline auto& mRankTopScore = mClassState.mRankTopScore;
+    static inline auto& mUser_Coin = mClassState.mUser_Coin;
+    static inline auto& mUser_FlightOpen = mClassState.mUser_FlightOpen;
+    static inline auto& mIsSound_On = mClassState.mIsSound_On;
+    static inline auto& mIsControl_Right = mClassState.mIsControl_Right;
+    static inline auto& mIsMiniMap_On = mClassState.mIsMiniMap_On;
+    static inline auto& mUser_NickName = mClassState.mUser_NickName;
+    static inline auto& mUser_BestScore = mClassState.mUser_BestScore;
+    static inline auto& mUser_BestKill = mClassState.mUser_BestKill;
+    static inline auto& mUser_TotalKill = mClassState.mUser_TotalKill;
+    static inline auto& mUser_TotalScore = mClassState.mUser_TotalScore;
+    static inline auto& mReviewClear = mClassState.mReviewClear;
+    static inline auto& mExitDataTime = mClassState.mExitDataTime;
+    static inline auto& mFreeCoinExtraTimer = mClassState.mFreeCoinExtraTimer;
+    static inline auto& mIsReadyFreeCoin = mClassState.mIsReadyFreeCoin;
+    static inline auto& mIsKorean = mClassState.mIsKorean;
+    // --- end of class-wide state ---
 
     // --- Match controller (GameManager.cpp) ---
     // Launch: the start-up runs in two steps around the window initialisation, which already
-    // saves options and consumes the house-ad flag (the scene builder orders the three).
+    // saves options and would consume the house-ad flag (the scene builder orders the three).
     // Frame rate and vertical sync, then the saved state.
     void onCreate() override;
-    // The house-ad flag, the audio listener from the sound option, the return reminder.
+    // Arms the house-ad flag, then the audio listener from the sound option, the return reminder.
     void StartUp_AfterWindowInit();
 
     // Once per launch, from the scene flow's first-frame handler: populates the arena.
@@ -74,22 +170,6 @@ public:
     // Leaving a match: the player's fighter leaves the list, hides, and is destroyed 5 s later.
     void DeleteUser_InGame();
     // SetUser_NickName (the main menu's nickname) is with the saved state below.
-
-    // True while the in-game scene is current (set by the scene flow); the mini-map needs it.
-    static inline bool mIsInGamePlaying = false;
-    // The fighter type picked in the main menu, 0..5: the next match's player fighter.
-    static inline int32_t mActor_FlightType = 0;
-    // mUser_NickName, the player's nickname, is a saved field (below).
-    // Every fighter of the arena: the AI fighters in spawn order, then the player's fighter while
-    // a match runs. The ranking re-orders it by score, leader first.
-    static inline std::vector<engine::Ref<FlightObjectControl>> mUserList;
-    // Continues bought in the current match.
-    static inline int32_t mContinueCount = 0;
-    // Seconds counted by the play-time routine: a match, and any give-up and menu time before it.
-    static inline float mUserGamePlayTime = 0.0f;
-    static inline engine::RoutineHandle mUserGamePlayTimer;
-    // Armed at start-up; the main menu's house-ad window consumes it.
-    static inline bool mIsFirstOpen_HouseAD = true;
 
     static constexpr int32_t kAIFlightCount = 25;
     // AI fighters are first placed within this of the centre, each way.
@@ -114,12 +194,6 @@ public:
     // -1 when tX scores higher than tY, +1 when lower, 0 when equal.
     static int32_t ScoreCompare(const FlightObjectControl& tX, const FlightObjectControl& tY);
 
-    // Places 1 to 5 after the last refresh, leader first.
-    static inline std::array<engine::Ref<FlightObjectControl>, 5> Rank;
-    // 0-based place of the player's fighter at the last refresh that found it.
-    static inline int32_t mMyRanking = 0;
-    static inline int32_t mRankTopScore = 0;
-
     // --- In-match skill upgrades (GameManagerSkillUpgrade.cpp) ---
     // The skill-up panel's buttons: each spends one point on one stat, up to level 7.
     void SkillUP_Btn_0();  // missile damage
@@ -136,27 +210,6 @@ public:
 
 
     // --- Saved player state, language, device bridge (GameManagerSaveData.cpp) ---
-    // The fields hold the truth while the app runs; the store keeps them between runs. Keys,
-    // encodings and defaults are in GameManagerSaveData.cpp.
-    static inline int32_t mUser_Coin = 0;
-    static inline std::array<bool, 6> mUser_FlightOpen{};  // by fighter type: selectable
-    static inline bool mIsSound_On = true;
-    static inline bool mIsControl_Right = false;  // joystick on the right, skill button on the left
-    static inline bool mIsMiniMap_On = true;
-    static inline std::string mUser_NickName;
-    static inline int32_t mUser_BestScore = 0;
-    static inline int32_t mUser_BestKill = 0;
-    static inline int32_t mUser_TotalKill = 0;
-    static inline int32_t mUser_TotalScore = 0;
-    static inline int32_t mReviewClear = 0;  // 1 once the player went to rate the game
-    // Free-coin cooldown: reference time (date-time text), seconds left, 1 when a coin is ready.
-    static inline std::string mExitDataTime;
-    static inline float mFreeCoinExtraTimer = 0.0f;
-    static inline int32_t mIsReadyFreeCoin = 0;
-    // mMyRanking and mRankTopScore, which the first launch sets, are the ranking's (above).
-    // Texts in Korean when the device's country is exactly "KR", else English.
-    static inline bool mIsKorean = false;
-
     // The one store of the saved state. The app opens it in the data folder at start; until then
     // (and when that folder cannot be used) it is an in-memory store: the game runs on defaults
     // and nothing outlives the run.
@@ -234,8 +287,13 @@ private:
     platform::Services& mServices;
 
     static void UpdateGameDeltaTime(engine::Scene& scene);
+    // ResetClassState's part for the saved state: no store (the next use opens an in-memory
+    // one) and no unreadable exit time logged yet.
+    static void ResetSaveStore();
     // The ranking's shared steps; tMarks: set the arena's leader and destroyer marks.
     void SortAndShowRanking(bool tMarks);
     // One upgrade press on stat tStat.
     void SkillUP(int32_t tStat);
 };
+
+inline GameManager::ClassState GameManager::mClassState;

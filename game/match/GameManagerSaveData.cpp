@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +30,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/Saturating.h"
 #include "game/match/FreeCoinTimerManager.h"
 #include "game/match/GameManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -73,11 +73,7 @@ engine::KeyValueStore& store() { return GameManager::SaveStore(); }
 
 std::string FlightOpenKey(int tType) { return kFlightOpenPrefix + std::to_string(tType); }
 
-int32_t ReadInt32(const char* tKey, int32_t tDefault) {
-    const int64_t value = store().getInt(tKey, tDefault);
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
+int32_t ReadInt32(const char* tKey, int32_t tDefault) { return ClampToInt32(store().getInt(tKey, tDefault)); }
 
 float ReadSeconds(const char* tKey) {
     const float value = store().getFloat(tKey, 0.0f);
@@ -136,6 +132,11 @@ void GameManager::OpenSaveStore(const std::string& folder) {
 }
 
 void GameManager::UseSaveStore(std::unique_ptr<engine::KeyValueStore> tStore) { gStore = std::move(tStore); }
+
+void GameManager::ResetSaveStore() {
+    gStore.reset();
+    gUnreadableExitTimeLogged.clear();
+}
 
 // --- Loading ---
 
@@ -257,10 +258,8 @@ void GameManager::SaveData_ReadyFreeCoin() { store().setInt(kReadyFreeCoin, mIsR
 // --- Coins ---
 
 void GameManager::SetChangeUser_Coin(int32_t tCoin) {
-    // No balance check: spenders ask IsCheckCoin first. The sum saturates instead of wrapping.
-    const int64_t sum = int64_t{mUser_Coin} + tCoin;
-    mUser_Coin = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                          std::numeric_limits<int32_t>::max()));
+    // No balance check: spenders ask IsCheckCoin first.
+    mUser_Coin = SaturatingAdd(mUser_Coin, tCoin);
     if (CachedManager* cached = CachedManager::instance()) {
         const std::string text = std::to_string(mUser_Coin);
         for (const engine::Ref<engine::TextLabel>& label : cached->mUserCoin_Text)

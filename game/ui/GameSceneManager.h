@@ -27,7 +27,19 @@ public:
     // First-frame handler: the launch arrangement.
     void onStart() override { ResetObjectActive(); }
 
-    static inline SceneType mCurrentSceneType = SceneType::None;
+    // No scene current, as in a new process.
+    static void ResetClassState() { mClassState = {}; }
+
+private:
+    // The class-wide fields with their defaults, in declaration order: one struct, so that
+    // ResetClassState puts them all back at once (read and written under the names below).
+    struct ClassState {
+        SceneType mCurrentSceneType = SceneType::None;
+    };
+    static ClassState mClassState;  // defined after the class
+
+public:
+    static inline auto& mCurrentSceneType = mClassState.mCurrentSceneType;
 
     // The four scene objects (scene data).
     engine::Ref<engine::SceneObject> mIntroSceneObject;
@@ -43,3 +55,5 @@ private:
     bool SwitchTo(SceneType tSceneType);
     void SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive);
 };
+
+inline GameSceneManager::ClassState GameSceneManager::mClassState;

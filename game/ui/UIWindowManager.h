@@ -46,10 +46,26 @@ public:
     // the back key may not close it. One window per press.
     void onUpdate() override;
 
-    static inline std::vector<engine::Ref<UIWindow>> mTotalOpenWindowList;
-    static inline std::vector<engine::Ref<UIWindow>> m_TotalUIWindowList;
-    static inline std::unordered_map<std::string, engine::Ref<UIWindow>> m_CachedTotalUIWindowDictionary;
+    // No window registered or open, as in a new process.
+    static void ResetClassState() { mClassState = {}; }
+
+private:
+    // The class-wide fields with their defaults, in declaration order: one struct, so that
+    // ResetClassState puts them all back at once (read and written under the names below).
+    struct ClassState {
+        std::vector<engine::Ref<UIWindow>> mTotalOpenWindowList;
+        std::vector<engine::Ref<UIWindow>> m_TotalUIWindowList;
+        std::unordered_map<std::string, engine::Ref<UIWindow>> m_CachedTotalUIWindowDictionary;
+    };
+    static ClassState mClassState;  // defined after the class
+
+public:
+    static inline auto& mTotalOpenWindowList = mClassState.mTotalOpenWindowList;
+    static inline auto& m_TotalUIWindowList = mClassState.m_TotalUIWindowList;
+    static inline auto& m_CachedTotalUIWindowDictionary = mClassState.m_CachedTotalUIWindowDictionary;
 };
+
+inline UIWindowManager::ClassState UIWindowManager::mClassState;
 
 // The base of window class T: files the window under T::kClassName and gives T::instance().
 template <class T>

@@ -5,6 +5,7 @@
 #include "game/core/MultiTaskingManager.h"
 #include "game/core/Util.h"
 #include "game/match/GameManager.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 using namespace engine;
@@ -19,6 +20,7 @@ public:
 };
 
 struct CoreTest : ::testing::Test {
+    FreshClassState classState;
     TestServices services;
     Scene scene;
     GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>(services);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ResourcesManager.h"
+#include "support/FreshClassState.h"
 
 using namespace engine;
 
@@ -32,6 +33,7 @@ struct ObjectPoolTest : ::testing::Test {
         coin = TemplateLibrary::instance().load("Prefabs/@TestCoin");
     }
     ObjectPool& pool() { return *ObjectPool::instance(); }
+    FreshClassState classState;  // the start-up table and the deferred creation's counts
     Scene scene;
     const Template* shot;
     const Template* coin;
@@ -134,7 +136,6 @@ TEST_F(ObjectPoolTest, DestroyedObjectStaysListedAndIsNeverHandedOut) {
 }
 
 TEST_F(ObjectPoolTest, DeferredCreationProgress) {
-    ResourcesManager::m_TotalPoolCount = ResourcesManager::m_RemainPoolCount = 0;
     EXPECT_FLOAT_EQ(ResourcesManager::CreatePoolProgress(), 0);
     ResourcesManager::CreatePool<Shot>(shot, 3);
     ResourcesManager::CreatePool<SceneObject>(coin, 2);
@@ -161,7 +162,6 @@ TEST_F(ObjectPoolTest, StartupTableCreatesEveryLoadableRow) {
     testing::internal::CaptureStderr();
     scene.createObject("Resources").addComponent<ResourcesManager>();
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Prefabs/@Missing"), std::string::npos);
-    ResourcesManager::mPoolTable = {};
     EXPECT_EQ(pool().FreeCount("@TestShot"), 4u);
     EXPECT_EQ(pool().FreeCount("@TestCoin"), 70u);
 }

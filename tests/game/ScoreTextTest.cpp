@@ -3,9 +3,11 @@
 
 #include "engine/scene/Scene.h"
 #include "game/match/GameManager.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 TEST(ScoreToString, Table) {
+    FreshClassState classState;
     TestServices services;
     engine::Scene scene;
     GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>(services);

@@ -1,8 +1,8 @@
 // A headless arena for the match flow: the combat arena's managers plus the object pools, the
 // scene flow with its four scene objects, the coin manager and the HUD widgets the ranking and
 // the upgrade panel write to. The twelve fighter templates are small: a fighter behaviour with
-// its profile icon and labels, nothing that flies or fires. Class-wide match state is put back
-// to its launch values around every case.
+// its profile icon and labels, nothing that flies or fires. Class-wide state is at its defaults
+// around every case (CombatFixture).
 #pragma once
 
 #include <string>
@@ -27,7 +27,6 @@ struct MatchArena : CombatFixture {
     CoinObjectManager& coins = inGame.addComponent<CoinObjectManager>();
 
     MatchArena() {
-        ResetMatchState();
         flow.mInGameSceneObject = &inGame;
         auto& library = engine::TemplateLibrary::instance();
         for (const char* name : TemplateName::kFlightUser) {
@@ -42,24 +41,6 @@ struct MatchArena : CombatFixture {
         ObjectPool::CreatePool<CoinObjectControl>(library.find(TemplateName::kCoinObject), 1, false);
         BuildHud();
     }
-    ~MatchArena() override { ResetMatchState(); }
-
-    static void ResetMatchState() {
-        GameManager::mUserList.clear();
-        GameManager::mPlayerData.reset();
-        GameManager::mActor_FlightType = 0;
-        GameManager::mUser_NickName.clear();
-        GameManager::mContinueCount = 0;
-        GameManager::mActor_UseSpecialCount = 0;
-        GameManager::mUserGamePlayTime = 0;
-        GameManager::mUserGamePlayTimer.reset();
-        GameManager::mIsInGamePlaying = false;
-        GameManager::Rank = {};
-        GameManager::mMyRanking = 0;
-        GameManager::mRankTopScore = 0;
-        GameSceneManager::mCurrentSceneType = GameSceneManager::SceneType::None;
-    }
-
     // Launch: the scene flow's first-frame handler populates the arena; 2.6 s later all 25 AI
     // fighters are in.
     void PopulateArena() { Seconds(2.6f); }

@@ -20,6 +20,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/CachedManager.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 // A fighter that remembers the EXP it was given.
@@ -83,6 +84,7 @@ inline BalanceTables DistinctTables() {
 struct CombatFixture : ::testing::Test {
     static constexpr float kDt = 1 / 60.f;
 
+    FreshClassState classState;
     TestServices services;
     engine::Scene scene;
     engine::SceneObject& managers = scene.createObject("Managers");
@@ -96,10 +98,8 @@ struct CombatFixture : ::testing::Test {
     CombatFixture() {
         static_cast<BalanceTables&>(stat) = DistinctTables();
         engine::random().seed(7);
-        GameManager::mPlayerData.reset();
         Frames(1);  // the managers' first-frame handlers run first, as at launch
     }
-    ~CombatFixture() override { GameManager::mPlayerData.reset(); }
 
     // A flying fighter of side tAllyNum with the given HP; its hit shape is tagged "Flight".
     template <class T = ScoringFighter>

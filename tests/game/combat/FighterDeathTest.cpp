@@ -64,19 +64,44 @@ TEST_F(FighterDeath, MutualCrashCreditsOnlyTheOneHitSecond) {
     EXPECT_EQ(a.mCrashFlightObjectControl.get(), &b);
 }
 
-TEST_F(FighterDeath, BothSidesOfACrashReportCountOnce) {
-    ScoringFighter& a = Fighter(1, 100);
-    ScoringFighter& b = Fighter(2, 100);
-    a.mBodyDamage = 10;
-    b.mBodyDamage = 25;
-    FlightCrashCheck& aCrash = CrashShape(a);
-    FlightCrashCheck& bCrash = CrashShape(b);
+// Both crash shapes see the same contact; which one reports first depends on which shape was
+// made first. Either way each side takes the other's body damage once, also when it lands on a
+// shield, and also when the other side takes nothing (spawn protection) and so gets no guard.
+TEST_F(FighterDeath, BothSidesOfACrashReportCountOnceInEitherOrder) {
+    struct Case {
+        const char* name;
+        int32_t aShield;  // shield points of a; 0: no shield
+        bool bProtected;
+        int32_t aHP, aShieldLeft, bHP;  // after both reports
+    };
+    const Case cases[] = {
+        {"no shield", 0, false, 75, 0, 90},
+        {"a shielded", 60, false, 100, 35, 90},
+        {"a shielded, b protected", 60, true, 100, 35, 100},
+        {"a's shield broken by the crash", 20, false, 100, 0, 90},
+    };
+    for (const Case& c : cases) {
+        for (bool aFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (aFirst ? ", a reports first" : ", b reports first"));
+            ScoringFighter& a = Fighter(1, 100);
+            ScoringFighter& b = Fighter(2, 100);
+            a.mBodyDamage = 10;
+            b.mBodyDamage = 25;
+            a.mIsShield = c.aShield > 0;
+            a.mCurrentShieldHP = c.aShield;
+            b.mIsAntiDamage = c.bProtected;
+            FlightCrashCheck& aCrash = CrashShape(a);
+            FlightCrashCheck& bCrash = CrashShape(b);
 
-    aCrash.onTriggerEnter(*b.mCollider);
-    bCrash.onTriggerEnter(*a.mCollider);  // a has crash guard now
+            if (aFirst) aCrash.onTriggerEnter(*b.mCollider);
+            bCrash.onTriggerEnter(*a.mCollider);
+            if (!aFirst) aCrash.onTriggerEnter(*b.mCollider);
 
-    EXPECT_EQ(a.mCurrentHP, 75);
-    EXPECT_EQ(b.mCurrentHP, 90);
+            EXPECT_EQ(a.mCurrentHP, c.aHP);
+            EXPECT_EQ(a.mCurrentShieldHP, c.aShieldLeft);
+            EXPECT_EQ(b.mCurrentHP, c.bHP);
+        }
+    }
 }
 
 TEST_F(FighterDeath, AProtectedFighterRamsWithoutTakingDamage) {

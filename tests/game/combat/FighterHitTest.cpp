@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         CrashCase{"OneShortLeavesOne", {10}, false, 9, 1, 0, true, true, false},
         CrashCase{"GuardIgnores", {100}, true, 30, 100, 0, false, true, false},
         CrashCase{"SpawnProtectionIgnores", {100, 0, false, true}, false, 30, 100, 0, false, false, false},
-        CrashCase{"ShieldAbsorbs", {100, 50}, false, 30, 100, 20, true, false, false},
-        CrashCase{"ShieldBrokenSurplusLost", {100, 20}, false, 90, 100, 0, true, false, false},
+        CrashCase{"ShieldAbsorbs", {100, 50}, false, 30, 100, 20, true, true, false},
+        CrashCase{"ShieldBrokenSurplusLost", {100, 20}, false, 90, 100, 0, true, true, false},
         CrashCase{"DashIgnoresDamage", {100, 0, true}, false, 90, 100, 0, true, false, false}),
     [](const testing::TestParamInfo<CrashCase>& info) { return info.param.name; });
 

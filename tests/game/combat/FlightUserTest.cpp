@@ -1,11 +1,13 @@
 // The player's fighter: EXP and levels, the continue, steering and the border, the skill button
 // and the window its death opens.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -71,16 +73,6 @@ struct PlayerFixture : CombatFixture {
         cached.mKilledAnimator = &cached.mKilledAniObject->addComponent<engine::Animator>();
         UIWindowInGame::AddKilledAni(*cached.mKilledAnimator);
         cached.mKilledAniObject->setActive(false);
-        GameManager::mUser_TotalKill = 0;
-        GameManager::mUser_TotalScore = 0;
-        GameManager::mActor_UseSpecialCount = 0;
-        GameManager::mUse_Joystick = false;
-        GameManager::mIsGoogleLogin = false;
-    }
-    ~PlayerFixture() override {
-        UIWindowManager::m_CachedTotalUIWindowDictionary.clear();
-        UIWindowManager::m_TotalUIWindowList.clear();
-        UIWindowManager::mTotalOpenWindowList.clear();
     }
 
     // A started fighter of the given type: a body that turns, a nose one unit ahead of it and
@@ -120,6 +112,7 @@ struct PlayerFixture : CombatFixture {
 // Start
 
 TEST_F(PlayerFixture, StartsAFreshFighterOfTheTypeOnSideZeroWithItsSkillReady) {
+    cached.mUserExp_Gauge->fillAmount = 0.75f;  // as the last match left it
     Flight_User& p = Player(3);
     EXPECT_EQ(p.mFlightType_Category, 3);
     EXPECT_EQ(p.mFlightType_Num, 12);
@@ -146,6 +139,7 @@ TEST_F(PlayerFixture, StartsAFreshFighterOfTheTypeOnSideZeroWithItsSkillReady) {
     EXPECT_EQ(Text(cached.mUserSkillPoint_Text), "SKILL POINT : 0");
     EXPECT_EQ(Text(p.mFlight_Profile_NickName), "Ace");
     EXPECT_EQ(Text(p.mFlight_Profile_Exp), "0");
+    EXPECT_FLOAT_EQ(cached.mUserExp_Gauge->fillAmount, ExpGaugeFill(stat.LevelUp_EXP, 1, 0));
     EXPECT_FALSE(cached.mSkillBtn_Img->enabled);
 
     Frame();
@@ -249,6 +243,20 @@ TEST_F(PlayerFixture, TheShotDownBannerStartsOverAtEachKillThenGoesAway) {
     EXPECT_FALSE(banner.activeSelf());
 }
 
+TEST_F(PlayerFixture, TheAllTimeTotalsStopAtTheTopOfTheirRange) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    Flight_User& p = Player();
+    GameManager::mUser_TotalKill = kTop;
+    GameManager::mUser_TotalScore = kTop - 50;
+    p.GetScore(120, true, "Bandit");
+    EXPECT_EQ(GameManager::mUser_TotalKill, kTop);
+    EXPECT_EQ(GameManager::mUser_TotalScore, kTop);
+    EXPECT_EQ(GameManager::SaveStore().getInt("User_TotalKill"), kTop);
+    EXPECT_EQ(GameManager::SaveStore().getInt("User_TotalScore"), kTop);
+    EXPECT_EQ(p.mKillCount, 1);
+    EXPECT_EQ(p.mGetTotalExp, 60);
+}
+
 TEST_F(PlayerFixture, SkillGaugesShowTheSkillLevels) {
     Flight_User& p = Player();
     p.mSkillLevel = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -326,6 +334,9 @@ TEST_P(PlayerContinue, KeepsTheShareAndTheLevelItGives) {
     EXPECT_TRUE(GameManager::mUse_Joystick);
     EXPECT_EQ(Text(cached.mUserLevel_Text), "Lv. " + std::to_string(c.level));
     EXPECT_EQ(Text(cached.mUserSkillPoint_Text), "SKILL POINT : " + std::to_string(c.level - 1));
+    // The bar shows the kept EXP, not the fill before the death.
+    const float fill = c.maxLevel ? 1.0f : ExpGaugeFill(stat.LevelUp_EXP, c.level, c.expAfter);
+    EXPECT_FLOAT_EQ(cached.mUserExp_Gauge->fillAmount, fill);
     const engine::Vec3 at = p.transform().localPosition();
     EXPECT_EQ(rig.transform().localPosition(), (engine::Vec3{at.x, at.y, -10}));
 

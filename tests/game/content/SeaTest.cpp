@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/StatData.h"
 #include "game/presentation/SeaWaves.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -83,6 +84,7 @@ bool Overlaps(engine::Rect a, engine::Rect b) {
 }
 
 struct SeaTest : ::testing::Test {
+    FreshClassState classState;
     TestServices services;
     ArenaRun run{Tables(), 1, BackgroundBook(), services};
     SeaWaves& waves = *run.arena().waves;

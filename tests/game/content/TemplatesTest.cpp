@@ -48,6 +48,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/GameSceneManager.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -67,6 +68,7 @@ BalanceTables ShippedTables() {
 struct TemplateScene : ::testing::Test {
     static constexpr float kDt = 1 / 60.f;
 
+    FreshClassState classState;
     TestServices services;
     engine::Scene scene;
     SceneObject& managers = scene.createObject("Managers");

@@ -22,6 +22,7 @@
 #include "game/ui/CachedManager.h"
 #include "game/ui/LanguageScript.h"
 #include "platform/Services.h"
+#include "support/FreshClassState.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
 
@@ -44,31 +45,12 @@ protected:
     void Launch() {
         scene_.reset();
         services_.reset();
-        ResetClassState();
+        FreshClassState::Reset();
         services_ = std::make_unique<platform::Services>(settings_);
         GameManager::OpenSaveStore(folder_.string());
         scene_ = std::make_unique<engine::Scene>("Game");
         engine::Scene::BuildScope build(*scene_);
         BuildScene();
-    }
-
-    static void ResetClassState() {
-        GameManager::mUser_Coin = 0;
-        GameManager::mUser_FlightOpen = {};
-        GameManager::mIsSound_On = true;
-        GameManager::mIsControl_Right = false;
-        GameManager::mIsMiniMap_On = true;
-        GameManager::mUser_NickName.clear();
-        GameManager::mUser_BestScore = GameManager::mUser_BestKill = 0;
-        GameManager::mUser_TotalKill = GameManager::mUser_TotalScore = 0;
-        GameManager::mReviewClear = 0;
-        GameManager::mExitDataTime.clear();
-        GameManager::mFreeCoinExtraTimer = 0.0f;
-        GameManager::mIsReadyFreeCoin = 0;
-        GameManager::mMyRanking = GameManager::mRankTopScore = 0;
-        GameManager::mIsKorean = false;
-        LanguageScript::mDialog.clear();
-        LanguageScript::mNickName.clear();
     }
 
     static void SetClock(int year, int month, int day, int hour, int minute, int second) {
@@ -89,6 +71,7 @@ protected:
     bool CountdownShown() const { return timer_->mFreeCoinTimer_Object->activeSelf(); }
     const std::string& CountdownText() const { return timer_->mFreeCoinTimer_Txt->text; }
 
+    FreshClassState classState_;
     TempFolder temp_{"launch"};
     const std::filesystem::path folder_ = temp_.path();
     // What the next Launch() makes its services from: the country is a test's to change.

@@ -99,6 +99,14 @@ TEST_F(MatchTest, MatchRestartsEveryAIFighterAndAppendsThePlayer) {
     EXPECT_EQ(next.sceneObject().name(), "@FlightUser_Base");
 }
 
+// The saved state loads in GameManager's creation handler, before the windows take their first
+// state; a forced close of the house-ad window there must find the flag still down.
+TEST_F(MatchTest, TheHouseAdFlagIsArmedOnlyAfterTheWindowsAreSetUp) {
+    EXPECT_FALSE(GameManager::mIsFirstOpen_HouseAD);
+    gm.StartUp_AfterWindowInit();
+    EXPECT_TRUE(GameManager::mIsFirstOpen_HouseAD);
+}
+
 TEST_F(MatchTest, CountersStartEachMatchAtZero) {
     PopulateArena();
     StartMatch();

@@ -7,6 +7,7 @@
 #include "game/match/GameManager.h"
 #include "game/presentation/CameraFollowObject.h"
 #include "game/presentation/CameraShake.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr float kDt = 1 / 60.f;
 
 struct CameraRigTest : ::testing::Test {
+    FreshClassState classState;
     TestServices services;
     engine::Scene scene;
     GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>(services);

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/CloudDrift.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 TEST(CloudDrift, StepsAndWrapsAcrossTheBox) {
@@ -29,6 +30,7 @@ TEST(CloudDrift, StepsAndWrapsAcrossTheBox) {
 }
 
 TEST(CloudDrift, MovesByItsVelocityInGameTime) {
+    FreshClassState classState;
     TestServices services;
     engine::Scene scene;
     scene.createObject("GameManager").addComponent<GameManager>(services);

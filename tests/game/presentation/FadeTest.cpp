@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/FadeUI.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr float kDt = 1 / 60.f;
 
 struct FadeTest : ::testing::Test {
+    FreshClassState classState;
     TestServices services;
     engine::Scene scene;
     GameManager& gm = scene.createObject("GameManager").addComponent<GameManager>(services);
@@ -151,7 +153,6 @@ TEST_F(FadeTest, FadesCountTheRawFrameTimeNotTheGameClock) {
     GameManager::mTimeScale = 0;
     fade.FadeIn(Note("in"), 2);
     frames(31);
-    GameManager::mTimeScale = 1;
     EXPECT_EQ(group.alpha, 1.0f);
     EXPECT_EQ(log, std::vector<std::string>{"in while active"});
 }

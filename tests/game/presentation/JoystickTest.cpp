@@ -14,6 +14,7 @@
 #include "game/match/GameManager.h"
 #include "game/presentation/JoystickController.h"
 #include "game/ui/CachedManager.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -30,6 +31,7 @@ Vec2 CameraScreenToWorld(const void* camera, Vec2 pixels) { return static_cast<c
 // A 200-unit base near the lower-left corner of a 1280 x 720 canvas, seen through a camera of
 // 72 pixels per world unit (the base is 2.8 world units across).
 struct JoystickFixture : ::testing::Test {
+    FreshClassState classState;
     TestServices services;
     engine::Scene scene;
     engine::SceneObject& managers = scene.createObject("Managers");

@@ -28,10 +28,6 @@ struct MiniMapTest : CombatFixture {
         GameManager::mPlayerData = player;
         GameManager::mIsInGamePlaying = true;
     }
-    ~MiniMapTest() override {
-        GameManager::mUserList.clear();
-        GameManager::mIsInGamePlaying = false;
-    }
 
     engine::RectTransform& Marker(const char* tName) {
         return engine::RectTransform::require(scene.createObject(tName));

@@ -9,6 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ObjectPool.h"
 #include "game/match/GameManager.h"
+#include "support/FreshClassState.h"
 #include "support/TestServices.h"
 
 using namespace engine;
@@ -61,16 +62,11 @@ struct SoundManagerTest : ::testing::Test {
         scene.createObject("Camera").addComponent<AudioListener>();
         scene.createObject("GameManager").addComponent<GameManager>(services);
         scene.createObject("ObjectPool").addComponent<ObjectPool>();
-        GameManager::UseSaveStore(nullptr);
         TemplateLibrary::instance().add(kAudioObject, [](SceneObject& root) { root.addComponent<AudioSource>(); });
         ObjectPool::CreatePool<AudioSource>(TemplateLibrary::instance().find(kAudioObject), 1, false);
         manager = &sound::createSoundManager(scene, smallBank());
     }
-    ~SoundManagerTest() override {
-        GameManager::mTimeScale = 1;
-        GameManager::UseSaveStore(nullptr);
-        scene.service<AudioSystem>().setOutput(nullptr);
-    }
+    ~SoundManagerTest() override { scene.service<AudioSystem>().setOutput(nullptr); }
 
     std::vector<std::string> played(Kind kind) const {
         std::vector<std::string> names;
@@ -80,6 +76,7 @@ struct SoundManagerTest : ::testing::Test {
     }
     size_t audioInUse() { return ObjectPool::instance()->InUseCount(kAudioObject); }
 
+    FreshClassState classState;  // the saved-state store with it: no effect volume kept yet
     NullAudioOutput out;
     TestServices services;
     Scene scene;

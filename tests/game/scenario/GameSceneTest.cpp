@@ -26,6 +26,7 @@
 #include "game/ui/CachedManager.h"
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowInGame.h"
+#include "support/FreshClassState.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
 
@@ -39,12 +40,10 @@ protected:
         savedHeadless_ = engine::Application::headless;
         engine::Application::headless = true;
         GameManager::OpenSaveStore(folder_.string());
-        GameManager::mUser_NickName.clear();
         engine::random().seed(5);
     }
     void TearDown() override {
         GameManager::UseSaveStore(nullptr);
-        GameManager::mIsGoogleLogin = false;
         engine::Application::headless = savedHeadless_;
     }
 
@@ -68,6 +67,7 @@ protected:
         }
     }
 
+    FreshClassState classState_;
     TempFolder temp_{"scene"};
     const fs::path folder_ = temp_.path();
     TestServices services_{folder_.string()};

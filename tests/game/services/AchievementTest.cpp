@@ -14,6 +14,7 @@
 #include "game/match/Achievements.h"
 #include "game/match/GameManager.h"
 #include "game/services/GoogleManager.h"
+#include "support/FreshClassState.h"
 #include "support/ShippedAchievements.h"
 #include "support/TestServices.h"
 
@@ -141,15 +142,12 @@ TEST(AchievementTable, BrokenFilesAreRefusedNamingThePlace) {
 // Reporting moments
 
 struct ReportFixture : ::testing::Test {
+    FreshClassState classState;
     TestServices services;
     engine::Scene scene;
     GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>(services, ShippedAchievementTable());
 
-    ReportFixture() {
-        GameManager::mIsGoogleLogin = false;
-        google.Service().settings().playerName = "Tester";
-    }
-    ~ReportFixture() override { GameManager::mIsGoogleLogin = false; }
+    ReportFixture() { google.Service().settings().playerName = "Tester"; }
 
     void SignIn() {
         google.GoogleLogin();

@@ -18,6 +18,7 @@
 #include "game/match/GameManager.h"
 #include "game/services/GoogleManager.h"
 #include "platform/GamesService.h"
+#include "support/FreshClassState.h"
 #include "support/ShippedAchievements.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
@@ -67,14 +68,12 @@ void SetUpSignedIn(GamesService& s) {
 
 // The scene's GoogleManager over the shipped identifier table, with its own data folder.
 struct GoogleFixture : ::testing::Test {
+    FreshClassState classState;
     DataFolder folder;
     TestServices services{folder.data().string()};
     engine::Scene scene;
     GoogleManager& google = scene.createObject("Managers").addComponent<GoogleManager>(services, ShippedAchievementTable());
     GamesService& service = google.Service();
-
-    GoogleFixture() { GameManager::mIsGoogleLogin = false; }
-    ~GoogleFixture() override { GameManager::mIsGoogleLogin = false; }
 
     void Frame() { scene.frame(1 / 60.f); }
     const std::string& Id(const char* key) const { return *google.AchievementIds().IdOf(key); }

@@ -9,6 +9,7 @@
 #include "game/core/ResourceNames.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowInGame.h"
+#include "support/FreshClassState.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ public:
 };
 
 struct UIWindowInGameTest : ::testing::Test {
+    FreshClassState classState;
     engine::Scene scene;
     engine::SceneObject& managers = scene.createObject("Managers");
     CachedManager& cached = managers.addComponent<CachedManager>();
@@ -42,12 +44,6 @@ struct UIWindowInGameTest : ::testing::Test {
         giveUp = &scene.createObject("GiveUp").addComponent<StandInWindow>(WindowName::kGiveUp);
         managers.addComponent<UIWindowManager>();
     }
-    ~UIWindowInGameTest() override {
-        UIWindowManager::m_CachedTotalUIWindowDictionary.clear();
-        UIWindowManager::m_TotalUIWindowList.clear();
-        UIWindowManager::mTotalOpenWindowList.clear();
-    }
-
     engine::TextLabel& Label(const char* tName, engine::SceneObject& tParent) {
         return scene.createObject(tName, &tParent.transform()).addComponent<engine::TextLabel>();
     }

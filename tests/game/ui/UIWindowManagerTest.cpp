@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/UIWindowManager.h"
+#include "support/FreshClassState.h"
 
 namespace probe {
 
@@ -48,14 +49,9 @@ private:
 };
 
 struct UIWindowManagerTest : ::testing::Test {
+    FreshClassState classState;
     engine::Scene scene;
     std::vector<std::string> log;
-
-    ~UIWindowManagerTest() override {
-        UIWindowManager::m_CachedTotalUIWindowDictionary.clear();
-        UIWindowManager::m_TotalUIWindowList.clear();
-        UIWindowManager::mTotalOpenWindowList.clear();
-    }
 
     LogWindow& Window(const char* tClassName, bool tOnEnable, bool tActive = true) {
         engine::SceneObject& o = scene.createObject(tClassName);
