@@ -44,12 +44,19 @@ Level levelOf(const std::string& path, int deviceRate) {
     return level;
 }
 
-// Waits until the disk driver has written `seconds` of stereo 16-bit sound, or 10 s have gone.
+std::uintmax_t mixedBytes(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+// Waits until the disk driver has written `seconds` of stereo 16-bit sound more than it had at
+// the call, or 10 s have gone. The device mixes silence from the moment it opens, so on a busy
+// machine the file may already be long when the sound starts: only what comes after counts.
 void waitForMix(const std::string& path, int deviceRate, double seconds) {
-    const auto wanted = std::uintmax_t(seconds * deviceRate) * 4;
+    const std::uintmax_t wanted = mixedBytes(path) + std::uintmax_t(seconds * deviceRate) * 4;
     for (int waited = 0; waited < 10000; waited += 20) {
-        std::error_code ec;
-        if (std::filesystem::file_size(path, ec) >= wanted && !ec) return;
+        if (mixedBytes(path) >= wanted) return;
         SDL_Delay(20);
     }
 }
