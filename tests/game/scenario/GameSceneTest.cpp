@@ -1,6 +1,7 @@
 // The whole game scene as the app builds it, headless, over a fresh data folder: a quick match
 // of fighter type 0 flown with the stick for a few seconds, then the app quits. Checks the
-// arena's population, the player's fighter and what the store kept.
+// arena's population, the player's fighter and what the store kept. Also the default launch
+// played on through several deaths.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,8 +23,10 @@
 #include "game/combat/Flight_User.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match/GameManager.h"
+#include "game/presentation/FadeUI.h"
 #include "game/presentation/JoystickController.h"
 #include "game/ui/CachedManager.h"
+#include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowInGame.h"
 #include "support/TempFolder.h"
@@ -40,6 +43,7 @@ protected:
         engine::Application::headless = true;
         GameManager::OpenSaveStore(folder_.string());
         GameManager::mUser_NickName.clear();
+        GameSceneManager::mCurrentSceneType = GameSceneManager::SceneType::None;  // a launch starts on none
         engine::random().seed(5);
     }
     void TearDown() override {
@@ -73,6 +77,24 @@ protected:
     TestServices services_{folder_.string()};
     bool savedHeadless_ = false;
 };
+
+// Runs frames until tDone holds, at most tSeconds; false when it never did.
+template <class Done>
+bool RunUntil(engine::App& tLoop, float tSeconds, Done tDone) {
+    const int frames = static_cast<int>(std::lround(tSeconds / engine::HeadlessBackend::kFrameSeconds));
+    for (int i = 0; i < frames; ++i) {
+        if (tDone()) return true;
+        if (!tLoop.step()) return false;
+    }
+    return tDone();
+}
+
+// The player's fighter while it flies and can be hit; none otherwise.
+Flight_User* FlyingPlayer() {
+    Flight_User* user = GameManager::mPlayerData.get();
+    if (!user || user->mIsDestroy || user->mIsDead() || user->mIsAntiDamage) return nullptr;
+    return user;
+}
 
 engine::Vec3 PlayerPosition() {
     const Flight_User* user = GameManager::mPlayerData.get();
@@ -146,6 +168,43 @@ TEST_F(GameSceneTest, QuickMatchFlownWithTheStickThenQuit) {
     };
     for (const auto& c : firstLaunch) EXPECT_EQ(store->getInt(c.key, -1), c.value) << c.key;
     EXPECT_EQ(store->getString("LastNickName"), nickName);
+}
+
+// An unscripted launch starts a match at once and, after each death, leaves it and starts the
+// next under the cover, both scene changes chained: every match is flown again.
+TEST_F(GameSceneTest, TheDefaultLaunchPlaysOnThroughThreeDeaths) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    scene.createObject("Play").addComponent<QuickMatch>(GameManager::mActor_FlightType);
+    engine::App loop(scene, backend);
+    loop.setDrawer(&GameSceneBuilder::Draw);
+    const engine::Ref<FadeUI> cover = CachedManager::instance()->AllCoveredFadeUI;
+    ASSERT_TRUE(cover);
+    auto underWay = [&] { return FlyingPlayer() && !cover->sceneObject().activeSelf(); };
+
+    engine::ObjectId previous;
+    for (int match = 1; match <= 4; ++match) {
+        SCOPED_TRACE(testing::Message() << "match " << match);
+        // The way back takes the leave delay and two scene changes of a second each; the
+        // spawn protection follows.
+        ASSERT_TRUE(RunUntil(loop, 8.0f, underWay)) << "the match is flown, the cover has cleared";
+        Flight_User* user = FlyingPlayer();
+        EXPECT_NE(user->id(), previous) << "a new fighter for each match";
+        EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::InGame);
+        EXPECT_TRUE(GameManager::mIsInGamePlaying);
+        if (match == 4) break;
+        // Shot down by an AI fighter.
+        FlightObjectControl* killer = nullptr;
+        for (const engine::Ref<FlightObjectControl>& f : GameManager::mUserList)
+            if (f && f->mAllyNum != 0) killer = f.get();
+        ASSERT_NE(killer, nullptr);
+        user->HitDamage(user->mCurrentHP + 1000, killer->mAllyNum, killer);
+        ASSERT_TRUE(user->mIsDestroy);
+        previous = user->id();
+    }
+    scene.appQuit();
 }
 
 // The HUD is laid out for the control side the player chose last time.
