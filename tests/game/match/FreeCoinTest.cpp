@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/App.h"
+#include "engine/app/HeadlessBackend.h"
 #include "platform/LocalNotifications.h"
 #include "tests/game/match/LaunchFixture.h"
 
@@ -103,6 +105,27 @@ TEST_F(FreeCoinTest, TheBackgroundIsCaughtUpFromTheSavedExitTime) {
             EXPECT_EQ(CountdownText(), c.label);
         }
     }
+}
+
+// The frame loop goes on while the app is away, but the game's frames hold: no countdown step
+// restarts the cooldown from the exit time while away, and the first frame back takes the time
+// away off it.
+TEST_F(FreeCoinTest, TheFrameLoopLeavesTheCooldownToTheCatchUpOnReturn) {
+    Launch();
+    Claim();
+    Play(120);  // 12:02:00, "08:00"
+    engine::HeadlessBackend backend;
+    engine::App loop(*scene_, backend);
+    backend.requestPause(true);
+    for (int i = 0; i < 10; ++i) {  // five minutes away
+        ASSERT_TRUE(loop.step());
+        AdvanceClock(30);
+    }
+    EXPECT_EQ(CountdownText(), "08:00");
+    backend.requestPause(false);
+    ASSERT_TRUE(loop.step());  // the catch-up, then a 1/60 s frame
+    EXPECT_EQ(CountdownText(), "02:59");
+    EXPECT_TRUE(timer_->mIsRunTimer);
 }
 
 // Whatever the clock or the store says, the cooldown left is never more than a full one.

@@ -1,7 +1,8 @@
 // The whole game scene as the app builds it, headless, over a fresh data folder: a quick match
 // of fighter type 0 flown with the stick for a few seconds, then the app quits. Checks the
 // arena's population, the player's fighter and what the store kept. Also the default launch
-// played on through several deaths.
+// played on through several deaths, and scripted play: presses that reach what the HUD's
+// buttons do, and a script that goes on while the app is in the background.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Script.h"
 #include "content/GameSceneBuilder.h"
 #include "content/QuickMatch.h"
 #include "engine/app/App.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "game/combat/FlightObjectControl.h"
 #include "game/combat/Flight_User.h"
+#include "game/combat/StatData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/FadeUI.h"
@@ -35,48 +38,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class GameSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        savedHeadless_ = engine::Application::headless;
-        engine::Application::headless = true;
-        GameManager::OpenSaveStore(folder_.string());
-        GameManager::mUser_NickName.clear();
-        GameSceneManager::mCurrentSceneType = GameSceneManager::SceneType::None;  // a launch starts on none
-        engine::random().seed(5);
-    }
-    void TearDown() override {
-        GameManager::UseSaveStore(nullptr);
-        GameManager::mIsGoogleLogin = false;
-        engine::Application::headless = savedHeadless_;
-    }
-
-    // The scene as the app builds it headless.
-    void Build(engine::Scene& tScene, engine::HeadlessBackend& tBackend, GameScene& tGame) {
-        tScene.setScreenSize(tBackend.renderer().outputSize());
-        GameSceneOptions options;
-        options.screenSize = tScene.screenSize();
-        options.drawArt = false;
-        options.makeSounds = false;
-        std::string error;
-        ASSERT_TRUE(GameSceneBuilder::Build(tScene, tBackend.renderer(), services_, options, tGame, error)) << error;
-    }
-
-    // Runs tSeconds of frames with the stick held at tStick (zero: let go).
-    void Fly(engine::App& tLoop, engine::Scene& tScene, float tSeconds, engine::Vec2 tStick) {
-        const int frames = static_cast<int>(std::lround(tSeconds / engine::HeadlessBackend::kFrameSeconds));
-        for (int i = 0; i < frames; ++i) {
-            tScene.input().setPad(tStick.x != 0 || tStick.y != 0, tStick);
-            ASSERT_TRUE(tLoop.step());
-        }
-    }
-
-    TempFolder temp_{"scene"};
-    const fs::path folder_ = temp_.path();
-    TestServices services_{folder_.string()};
-    bool savedHeadless_ = false;
-};
 
 // Runs frames until tDone holds, at most tSeconds; false when it never did.
 template <class Done>
@@ -95,6 +56,70 @@ Flight_User* FlyingPlayer() {
     if (!user || user->mIsDestroy || user->mIsDead() || user->mIsAntiDamage) return nullptr;
     return user;
 }
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedHeadless_ = engine::Application::headless;
+        engine::Application::headless = true;
+        GameManager::OpenSaveStore(folder_.string());
+        GameManager::mUser_NickName.clear();
+        engine::random().seed(5);
+    }
+    void TearDown() override {
+        engine::Application::quitRequested = false;
+        engine::Application::pauseRequested = engine::Application::PauseRequest::None;
+        GameManager::UseSaveStore(nullptr);
+        GameManager::mIsGoogleLogin = false;
+        engine::Application::headless = savedHeadless_;
+    }
+
+    // The scene as the app builds it headless.
+    void Build(engine::Scene& tScene, engine::HeadlessBackend& tBackend, GameScene& tGame) {
+        GameSceneManager::mCurrentSceneType = GameSceneManager::SceneType::None;  // a launch starts on none
+        tScene.setScreenSize(tBackend.renderer().outputSize());
+        GameSceneOptions options;
+        options.screenSize = tScene.screenSize();
+        options.drawArt = false;
+        options.makeSounds = false;
+        std::string error;
+        ASSERT_TRUE(GameSceneBuilder::Build(tScene, tBackend.renderer(), services_, options, tGame, error)) << error;
+    }
+
+    // Runs tSeconds of frames with the stick held at tStick (zero: let go).
+    void Fly(engine::App& tLoop, engine::Scene& tScene, float tSeconds, engine::Vec2 tStick) {
+        const int frames = static_cast<int>(std::lround(tSeconds / engine::HeadlessBackend::kFrameSeconds));
+        for (int i = 0; i < frames; ++i) {
+            tScene.input().setPad(tStick.x != 0 || tStick.y != 0, tStick);
+            ASSERT_TRUE(tLoop.step());
+        }
+    }
+
+    // A match of fighter type 0 under way, as the default launch starts one.
+    void StartMatch(engine::Scene& tScene, engine::App& tLoop) {
+        tScene.createObject("Play").addComponent<QuickMatch>(0);
+        const engine::Ref<FadeUI> cover = CachedManager::instance()->AllCoveredFadeUI;
+        auto underWay = [&] { return FlyingPlayer() && !cover->sceneObject().activeSelf(); };
+        ASSERT_TRUE(RunUntil(tLoop, 5.0f, underWay));
+    }
+
+    // Plays tText as a script from the next frame on, for tFrames frames.
+    static const app::ScriptRunner& RunScript(engine::Scene& tScene, engine::App& tLoop, const char* tText,
+                                              int tFrames = 2) {
+        app::Script script;
+        std::string error;
+        EXPECT_TRUE(app::ParseScript(tText, "test.script", script, error)) << error;
+        const auto& runner = tScene.createObject("Script").addComponent<app::ScriptRunner>(std::move(script));
+        for (int i = 0; i < tFrames && tLoop.step(); ++i) {
+        }
+        return runner;
+    }
+
+    TempFolder temp_{"scene"};
+    const fs::path folder_ = temp_.path();
+    TestServices services_{folder_.string()};
+    bool savedHeadless_ = false;
+};
 
 engine::Vec3 PlayerPosition() {
     const Flight_User* user = GameManager::mPlayerData.get();
@@ -205,6 +230,96 @@ TEST_F(GameSceneTest, TheDefaultLaunchPlaysOnThroughThreeDeaths) {
         previous = user->id();
     }
     scene.appQuit();
+}
+
+// A scripted press taps the HUD's buttons as a finger would, and does what the tap does.
+TEST_F(GameSceneTest, ScriptedPressesUseTheSkillAndSpendASkillPoint) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    engine::App loop(scene, backend);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    Flight_User& user = *FlyingPlayer();
+
+    // The skill, once it has recharged: used, and the cooldown starts again.
+    user.mCurrentSkillCoolTimer = 0;
+    const int32_t used = GameManager::mActor_UseSpecialCount;
+    EXPECT_FALSE(RunScript(scene, loop, "skill\n").failed());
+    EXPECT_EQ(GameManager::mActor_UseSpecialCount, used + 1);
+    EXPECT_GT(user.mCurrentSkillCoolTimer, 0);
+
+    // A level-up opens the upgrade panel with a point; button 2 spends it on the HP.
+    user.GetScore(StatData::instance()->LevelUp_EXP[size_t(user.mFlight_Level)] - user.mGetTotalExp, false, "");
+    ASSERT_EQ(user.mSkill_Point, 1);
+    const int32_t maxHP = user.mMaxHP;
+    const int32_t hpLevel = user.mSkillLevel[2];
+    EXPECT_FALSE(RunScript(scene, loop, "wait 1\nupgrade 2\n", 90).failed());
+    EXPECT_EQ(user.mSkillLevel[2], hpLevel + 1);
+    EXPECT_EQ(user.mSkill_Point, 0);
+    EXPECT_GT(user.mMaxHP, maxHP);
+}
+
+// A press that finds nothing to press fails the run as an unmet until does: one line naming the
+// handler, and the app asked to quit.
+TEST_F(GameSceneTest, AScriptedPressWithNothingToPressFailsTheRun) {
+    const struct {
+        const char* script;
+        int line;  // of the failed press
+        const char* handler;
+    } cases[] = {
+        {"press Btn_NoSuchThing\n", 1, "Btn_NoSuchThing"},
+        {"upgrade 5\n", 1, "SkillUP_Btn_5"},  // the panel is closed: no point to spend
+        // A scene change's cover lies over the HUD from its first frame on.
+        {"press Btn_RankClose\nstart 0\npress Btn_Skill\n", 3, "Btn_Skill"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        engine::HeadlessBackend backend;
+        engine::Scene scene("Game");
+        GameScene game;
+        ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+        engine::App loop(scene, backend);
+        ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+        testing::internal::CaptureStderr();
+        const app::ScriptRunner& runner = RunScript(scene, loop, c.script, 30);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(runner.failed());
+        EXPECT_TRUE(engine::Application::quitRequested);
+        const std::string where = "test.script:" + std::to_string(c.line) + ": ";
+        EXPECT_NE(log.find(where + "nothing to press for '" + c.handler + "'"), std::string::npos) << log;
+        engine::Application::quitRequested = false;
+        engine::Application::pauseRequested = engine::Application::PauseRequest::None;
+    }
+}
+
+// The script goes on while the app is in the background, its waits counting the app's frames;
+// the game meanwhile holds, and takes up where it was when the app comes back.
+TEST_F(GameSceneTest, AScriptedMinuteInTheBackgroundHoldsTheGame) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    engine::App loop(scene, backend);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    const Flight_User& user = *FlyingPlayer();
+
+    // The script's first frame asks for the background, the next one is spent there.
+    RunScript(scene, loop, "pause\nwait 60\nresume\n", 2);
+    ASSERT_TRUE(scene.inBackground());
+    const double gameTime = scene.time();
+    const engine::Vec3 position = PlayerPosition();
+    int framesAway = 1;
+    bool held = true;
+    for (; framesAway < 10000; ++framesAway) {
+        ASSERT_TRUE(loop.step());
+        if (!scene.inBackground()) break;  // back, and this frame was played
+        held = held && scene.time() == gameTime && PlayerPosition() == position;
+    }
+    EXPECT_EQ(framesAway, 60 * 60) << "a minute of frames at 60 a second";
+    EXPECT_TRUE(held) << "the game's clock and the fighter stood still";
+    EXPECT_FALSE(PlayerPosition() == position) << "flying again";
+    EXPECT_FALSE(user.mIsDestroy);
 }
 
 // The HUD is laid out for the control side the player chose last time.
