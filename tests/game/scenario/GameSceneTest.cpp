@@ -57,6 +57,13 @@ Flight_User* FlyingPlayer() {
     return user;
 }
 
+// A match is under way: the player's fighter flies and the scene change's cover has cleared.
+bool MatchUnderWay() {
+    const CachedManager* cached = CachedManager::instance();
+    const FadeUI* cover = cached ? cached->AllCoveredFadeUI.get() : nullptr;
+    return FlyingPlayer() && cover && !cover->sceneObject().activeSelf();
+}
+
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,9 +105,7 @@ protected:
     // A match of fighter type 0 under way, as the default launch starts one.
     void StartMatch(engine::Scene& tScene, engine::App& tLoop) {
         tScene.createObject("Play").addComponent<QuickMatch>(0);
-        const engine::Ref<FadeUI> cover = CachedManager::instance()->AllCoveredFadeUI;
-        auto underWay = [&] { return FlyingPlayer() && !cover->sceneObject().activeSelf(); };
-        ASSERT_TRUE(RunUntil(tLoop, 5.0f, underWay));
+        ASSERT_TRUE(RunUntil(tLoop, 5.0f, &MatchUnderWay));
     }
 
     // Plays tText as a script from the next frame on, for tFrames frames.
@@ -205,16 +210,12 @@ TEST_F(GameSceneTest, TheDefaultLaunchPlaysOnThroughThreeDeaths) {
     scene.createObject("Play").addComponent<QuickMatch>(GameManager::mActor_FlightType);
     engine::App loop(scene, backend);
     loop.setDrawer(&GameSceneBuilder::Draw);
-    const engine::Ref<FadeUI> cover = CachedManager::instance()->AllCoveredFadeUI;
-    ASSERT_TRUE(cover);
-    auto underWay = [&] { return FlyingPlayer() && !cover->sceneObject().activeSelf(); };
-
     engine::ObjectId previous;
     for (int match = 1; match <= 4; ++match) {
         SCOPED_TRACE(testing::Message() << "match " << match);
         // The way back takes the leave delay and two scene changes of a second each; the
         // spawn protection follows.
-        ASSERT_TRUE(RunUntil(loop, 8.0f, underWay)) << "the match is flown, the cover has cleared";
+        ASSERT_TRUE(RunUntil(loop, 8.0f, &MatchUnderWay)) << "the match is flown, the cover has cleared";
         Flight_User* user = FlyingPlayer();
         EXPECT_NE(user->id(), previous) << "a new fighter for each match";
         EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::InGame);
