@@ -15,6 +15,7 @@
 #include "engine/app/Memory.h"
 #include "engine/app/Random.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/ui/UiWorld.h"
 #include "game/combat/BulletManager.h"
 #include "game/combat/CoinObjectManager.h"
 #include "game/combat/ScoreObjectManager.h"
@@ -28,12 +29,8 @@ using Clock = std::chrono::steady_clock;
 // The match is let run this long before measuring, so every fighter is up and shooting.
 constexpr int kWarmFrames = 20 * 60;
 // The player's side of the match: a fighter flown at the score objects, pass after pass, as a
-// scripted run flies it, its skill points spent just before the measuring starts so that the
-// HUD shows the ranking; a shot-down player is back in a new match a moment later.
-constexpr const char* kPlayerScript =
-    "start 0\nautopilot on\nwait 19\n"
-    "upgrade 0\nupgrade 2\nupgrade 4\nupgrade 6\nupgrade 1\nupgrade 3\nupgrade 5\nupgrade 7\n"
-    "upgrade 0\nupgrade 2\nupgrade 4\nupgrade 6\nupgrade 1\nupgrade 3\nupgrade 5\nupgrade 7\n";
+// scripted run flies it; a shot-down player is back in a new match a moment later.
+constexpr const char* kPlayerScript = "start 0\nautopilot on\n";
 constexpr double kDefaultPhaseSeconds = 8;
 constexpr uint64_t kDefaultSeed = 1;
 
@@ -119,6 +116,14 @@ MatchCounts CountMatch(engine::Scene& tScene) {
     return out;
 }
 
+// Whatever skill points the warm-up won, spent on the upgrade buttons as a player taps them, so
+// that the panel is closed and the HUD shows the ranking while the frame is measured.
+void SpendSkillPoints(engine::Scene& tScene) {
+    engine::UiWorld& ui = tScene.service<engine::UiWorld>();
+    for (int round = 0; round < 2; ++round)
+        for (int stat : {0, 2, 4, 6, 1, 3, 5, 7}) ui.tapButton("SkillUP_Btn_" + std::to_string(stat));
+}
+
 }  // namespace
 
 int runDrawBench(const Options& options, platform::Services& services) {
@@ -169,6 +174,7 @@ int runDrawBench(const Options& options, platform::Services& services) {
     loop.setDrawer(nullptr);  // the warm-up is played, not drawn
     for (int i = 0; i < kWarmFrames && loop.step(); ++i) {
     }
+    SpendSkillPoints(scene);
     loop.setDrawer(&Draw);
 
     // A second of drawing first: every label's text is made once and kept.

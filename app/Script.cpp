@@ -1,7 +1,6 @@
 #include "app/Script.h"
 
 #include <algorithm>
-#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,7 +10,7 @@
 #include "engine/app/Files.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/UiWorld.h"
 #include "game/combat/FlightStat.h"
 #include "game/combat/Flight_User.h"
 #include "game/combat/ScoreObjectControl.h"
@@ -95,12 +94,18 @@ bool ParseAutopilot(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
     return true;
 }
 
-bool ParseUntil(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
+struct SceneRow {
+    const char* name;
+    GameSceneManager::SceneType type;
+};
+// The scenes a script can wait for: those a player reaches.
+constexpr SceneRow kScenes[] = {
+    {"Main", GameSceneManager::SceneType::Main},
+    {"InGame", GameSceneManager::SceneType::InGame},
+};
+
+bool ParseUntilLevel(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
     tOut.kind = ScriptCommand::Kind::UntilLevel;
-    if (tArgs.empty() || tArgs[0] != "level") {
-        tWhy = "waits for 'level' only";
-        return false;
-    }
     if (tArgs.size() != 3 || !ToInt(tArgs[1], tOut.level) || tOut.level < 1 || tOut.level > kMaxFlightLevel ||
         !ToFloat(tArgs[2], tOut.seconds) || tOut.seconds < 0) {
         tWhy = "expects a level 1.." + std::to_string(kMaxFlightLevel) + " and the seconds to wait at most, 0 or more";
@@ -109,9 +114,40 @@ bool ParseUntil(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
     return true;
 }
 
+bool ParseUntilScene(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
+    tOut.kind = ScriptCommand::Kind::UntilScene;
+    const SceneRow* scene = nullptr;
+    for (const SceneRow& row : kScenes)
+        if (tArgs.size() > 1 && tArgs[1] == row.name) scene = &row;
+    if (tArgs.size() != 3 || !scene || !ToFloat(tArgs[2], tOut.seconds) || tOut.seconds < 0) {
+        tWhy = "expects a scene, Main or InGame, and the seconds to wait at most, 0 or more";
+        return false;
+    }
+    tOut.scene = static_cast<int>(scene->type);
+    tOut.name = scene->name;
+    return true;
+}
+
+bool ParseUntil(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
+    if (!tArgs.empty() && tArgs[0] == "level") return ParseUntilLevel(tArgs, tOut, tWhy);
+    if (!tArgs.empty() && tArgs[0] == "scene") return ParseUntilScene(tArgs, tOut, tWhy);
+    tWhy = "waits for 'level' or 'scene'";
+    return false;
+}
+
+bool ParsePress(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
+    tOut.kind = ScriptCommand::Kind::Press;
+    if (tArgs.size() != 1) {
+        tWhy = "expects one handler name";
+        return false;
+    }
+    tOut.name = std::string(tArgs[0]);
+    return true;
+}
+
 bool ParseSkill(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
     tOut.kind = ScriptCommand::Kind::Press;
-    tOut.handler = "Btn_Skill";
+    tOut.name = "Btn_Skill";
     return NoArgs(tArgs, tOut, tWhy);
 }
 
@@ -122,7 +158,7 @@ bool ParseUpgrade(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
         tWhy = "expects a skill-upgrade button 0..7";
         return false;
     }
-    tOut.handler = "SkillUP_Btn_" + std::to_string(n);
+    tOut.name = "SkillUP_Btn_" + std::to_string(n);
     return true;
 }
 
@@ -133,14 +169,15 @@ bool ParseBare(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
 }
 
 using Kind = ScriptCommand::Kind;
-// One row per command. A button of the game is pressed by its handler name (Kind::Press), so a
-// command for any other button is one more row.
+// One row per command. Every button is pressed by its handler name (Kind::Press): skill and
+// upgrade are names for the HUD's own.
 constexpr CommandRow kCommands[] = {
     {"wait", "wait SECONDS", &ParseWait},
     {"start", "start TYPE", &ParseStart},
     {"steer", "steer DX DY | steer release", &ParseSteer},
     {"autopilot", "autopilot on | autopilot off", &ParseAutopilot},
-    {"until", "until level N SECONDS", &ParseUntil},
+    {"until", "until level N SECONDS | until scene Main|InGame SECONDS", &ParseUntil},
+    {"press", "press HANDLER", &ParsePress},
     {"skill", "skill", &ParseSkill},
     {"upgrade", "upgrade N", &ParseUpgrade},
     {"pause", "pause", &ParseBare<Kind::Pause>},
@@ -237,6 +274,12 @@ int PlayerLevel() {
     return user ? user->mFlight_Level : 0;
 }
 
+// Whether what an until command waits for is there.
+bool IsMet(const ScriptCommand& tUntil) {
+    if (tUntil.kind == ScriptCommand::Kind::UntilLevel) return PlayerLevel() >= tUntil.level;
+    return GameSceneManager::mCurrentSceneType == static_cast<GameSceneManager::SceneType>(tUntil.scene);
+}
+
 std::string SecondsText(float tSeconds) {
     std::ostringstream text;
     text << tSeconds;
@@ -308,18 +351,19 @@ void ScriptRunner::onUpdate() {
 }
 
 bool ScriptRunner::WaitIsOver() {
-    const bool timeUp = scene().time() + 1e-9 >= mWaitUntil;
+    const bool timeUp = scene().appTime() + 1e-9 >= mWaitUntil;
     if (!mExpecting) return timeUp;
-    if (PlayerLevel() >= mExpecting->level) return true;
-    if (timeUp)
-        Fail("level " + std::to_string(mExpecting->level) + " not reached within " +
-             SecondsText(mExpecting->seconds) + " s");
+    if (IsMet(*mExpecting)) return true;
+    if (timeUp) {
+        const std::string what = mExpecting->kind == Kind::UntilLevel ? "level " + std::to_string(mExpecting->level)
+                                                                       : "scene " + mExpecting->name;
+        Fail(*mExpecting, what + " not reached within " + SecondsText(mExpecting->seconds) + " s");
+    }
     return false;
 }
 
-void ScriptRunner::Fail(const std::string& tWhat) {
-    assert(mExpecting);
-    engine::logLine(mScript.fileName + ":" + std::to_string(mExpecting->line) + ": " + tWhat);
+void ScriptRunner::Fail(const ScriptCommand& tCommand, const std::string& tWhat) {
+    engine::logLine(mScript.fileName + ":" + std::to_string(tCommand.line) + ": " + tWhat);
     mFailed = true;
     mWaiting = false;
     mExpecting = nullptr;
@@ -373,7 +417,7 @@ bool ScriptRunner::Run(const ScriptCommand& tCommand) {
     switch (tCommand.kind) {
     case Kind::Wait:
         mWaiting = true;
-        mWaitUntil = clock.time() + tCommand.seconds;
+        mWaitUntil = clock.appTime() + tCommand.seconds;
         return false;
     case Kind::Start:
         GameManager::mActor_FlightType = tCommand.type;
@@ -395,19 +439,19 @@ bool ScriptRunner::Run(const ScriptCommand& tCommand) {
         if (!mAutopilot) input.setPad(false, {});
         return true;
     case Kind::UntilLevel:
-        if (PlayerLevel() >= tCommand.level) return true;
+    case Kind::UntilScene:
+        if (IsMet(tCommand)) return true;
         mWaiting = true;
         mExpecting = &tCommand;
-        mWaitUntil = clock.time() + tCommand.seconds;
+        mWaitUntil = clock.appTime() + tCommand.seconds;
         return false;
     case Kind::Press:
-        Press(tCommand.handler);
-        return true;
+        return Press(tCommand);
     case Kind::Pause:
-        clock.appPause(true);
+        engine::Application::requestPause(true);
         return true;
     case Kind::Resume:
-        clock.appPause(false);
+        engine::Application::requestPause(false);
         return true;
     case Kind::Back:
         input.keyDown(engine::Key::Escape);
@@ -420,14 +464,10 @@ bool ScriptRunner::Run(const ScriptCommand& tCommand) {
     return true;
 }
 
-void ScriptRunner::Press(const std::string& tHandler) {
-    std::vector<engine::Button*> buttons;
-    scene().findAll(buttons);
-    for (engine::Button* button : buttons) {
-        if (button->handlerName != tHandler || !button->activeInHierarchy() || !button->interactable) continue;
-        button->onClick.invoke();
-        return;
-    }
+bool ScriptRunner::Press(const ScriptCommand& tCommand) {
+    if (scene().service<engine::UiWorld>().tapButton(tCommand.name)) return true;
+    Fail(tCommand, "nothing to press for '" + tCommand.name + "': no button bound to it is shown, on top and enabled");
+    return false;
 }
 
 }  // namespace app

@@ -2,26 +2,32 @@
 // skipped. The whole file is read and checked before the game starts; the first bad line is
 // reported as "FILE:LINE: what is wrong".
 //
-//   wait SECONDS     game time, before the next command
+//   wait SECONDS     before the next command
 //   start TYPE       start a match with fighter type 0..5, as the menu's start button does
 //   steer DX DY      hold the joystick toward (DX, DY); steer release lets go of it
 //   autopilot on|off fly at the nearest live score object, pass after pass, with the joystick
 //                    alone (the fighter fires on its own), and let the joystick go while there
 //                    is none; steer and steer release turn it off too
 //   until level N S  wait until the player's fighter is at level N (1..45) or above, at most S
-//                    seconds of game time; past them the script has failed
-//   skill            press the special-skill button
-//   upgrade N        press skill-upgrade button N (0..7)
+//                    seconds; past them the script has failed
+//   until scene X S  the same for the scene X (Main or InGame) being the current one
+//   press HANDLER    tap the button bound to that handler name ("Btn_Skill") among those a
+//                    player could press now: shown, on top and enabled
+//   skill            press Btn_Skill, the special-skill button
+//   upgrade N        press SkillUP_Btn_N, skill-upgrade button N (0..7)
 //   pause, resume    the app goes to the background and comes back
 //   back             the back key
 //   quit             quit the app
 //
-// Buttons are pressed by their handler name ("Btn_Skill", "SkillUP_Btn_3"), the way the player
-// would press them: a hidden or disabled button does nothing. The autopilot moves the same
-// joystick the player does, through the gamepad's stick, and nothing else.
+// Seconds are those of the app's frames: game time while the game runs, and the same count of
+// frames while the app is in the background and the game holds (so "pause, wait 60, resume"
+// spends a minute of frames away). A press taps the button's centre through the UI's own
+// pointer dispatch, as a finger would. The autopilot moves the same joystick the player does,
+// through the gamepad's stick, and nothing else.
 //
-// A failed expectation logs "FILE:LINE: what was not met" once and quits the app the normal
-// way (the quit handlers save as always); failed() then tells the launcher to exit with 3.
+// A failed expectation (an until not met in time, a press with nothing to press) logs
+// "FILE:LINE: what was not met" once and quits the app the normal way (the quit handlers save
+// as always); failed() then tells the launcher to exit with 3.
 #pragma once
 
 #include <string>
@@ -37,14 +43,17 @@ class ScoreObjectControl;
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Start, Steer, SteerRelease, Autopilot, UntilLevel, Press, Pause, Resume, Back, Quit };
+    enum class Kind {
+        Wait, Start, Steer, SteerRelease, Autopilot, UntilLevel, UntilScene, Press, Pause, Resume, Back, Quit
+    };
     Kind kind = Kind::Wait;
-    float seconds = 0;          // Wait; UntilLevel: the longest it waits
+    float seconds = 0;          // Wait; UntilLevel, UntilScene: the longest it waits
     bool on = false;            // Autopilot
     int level = 0;              // UntilLevel
     int type = 0;               // Start
+    int scene = 0;              // UntilScene: the GameSceneManager::SceneType waited for
     engine::Vec2 direction{};   // Steer
-    std::string handler;        // Press: the button's handler name
+    std::string name;           // Press: the button's handler name; UntilScene: the scene's
     int line = 0;
 };
 
@@ -66,6 +75,8 @@ public:
     ScriptRunner(engine::SceneObject& tOwner, Script tScript);
 
     void onUpdate() override;
+    // The script goes on while the app is in the background.
+    void onBackgroundUpdate() override { onUpdate(); }
 
     bool finished() const { return mNext >= mScript.commands.size() && !mWaiting; }
     // An expectation of the script was not met; the app has been asked to quit.
@@ -76,8 +87,10 @@ private:
     bool Run(const ScriptCommand& tCommand);
     // Whether the current wait is over; an expectation past its time fails the script.
     bool WaitIsOver();
-    void Fail(const std::string& tWhat);
-    void Press(const std::string& tHandler);
+    // Logs what tCommand expected and did not get, and quits.
+    void Fail(const ScriptCommand& tCommand, const std::string& tWhat);
+    // False (the script has failed) when there was no such button to press.
+    bool Press(const ScriptCommand& tCommand);
     // The frame's joystick: held toward the autopilot's target or the steer direction.
     void HoldJoystick();
     // Where the autopilot holds the joystick this frame (unit length), zero with no object to
@@ -87,7 +100,7 @@ private:
     Script mScript;
     size_t mNext = 0;
     bool mWaiting = false;
-    double mWaitUntil = 0;
+    double mWaitUntil = 0;  // on the app's clock
     const ScriptCommand* mExpecting = nullptr;  // the until command being waited for, if any
     bool mFailed = false;
     bool mSteering = false;

@@ -44,8 +44,9 @@ int parseOptions(int argc, char** argv, Options& out) {
         ->check(CLI::IsMember({"draw"}))
         ->type_name("MODE");
     cli.add_option("--script", out.script,
-                   "play the commands of FILE (wait, start, steer, autopilot, until, skill, upgrade, pause, "
-                   "resume, back, quit; one a line, # comments; exit code 3 when an until is not met)")
+                   "play the commands of FILE (wait, start, steer, autopilot, until, press, skill, upgrade, "
+                   "pause, resume, back, quit; one a line, # comments; exit code 3 when an until is not met "
+                   "or a press finds nothing to press)")
         ->type_name("FILE");
     cli.add_option("--quick-match", out.quickMatch, "start straight into a match with fighter type 0..5")
         ->check(CLI::Range(0, 5))

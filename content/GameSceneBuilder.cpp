@@ -2,6 +2,7 @@
 
 #include "content/AchievementTableLoader.h"
 #include "content/BalanceLoader.h"
+#include "content/PausedScreen.h"
 #include "content/art/ArtForge.h"
 #include "content/sound/SoundBank.h"
 #include "content/sound/SoundSetup.h"
@@ -184,5 +185,6 @@ void GameSceneBuilder::Draw(engine::Scene& tScene, engine::Renderer& tRenderer) 
     tRenderer.beginFrame(world.clearColor());
     world.draw(tRenderer);
     tScene.service<engine::UiWorld>().draw(tRenderer);
+    if (tScene.inBackground()) DrawPausedScreen(tRenderer);
     tRenderer.endFrame();
 }

@@ -69,6 +69,7 @@ public:
     static void BuildArena(engine::Scene& tScene, platform::Services& tServices, const BalanceTables& tTables,
                            const SpriteBook& tSprites, GameScene& tOut);
 
-    // One frame's pixels: the world through the game camera, then the UI.
+    // One frame's pixels: the world through the game camera, then the UI; while the app is in
+    // the background, the paused look over them.
     static void Draw(engine::Scene& tScene, engine::Renderer& tRenderer);
 };

@@ -1,21 +1,32 @@
 #include "engine/app/App.h"
 
+#include <utility>
+
 #include "engine/app/Application.h"
 
 namespace engine {
 
+namespace {
+
+// The system's events of this frame with a request from inside the app added.
+void takePauseRequest(BackendEvents& events) {
+    using Request = Application::PauseRequest;
+    const Request request = std::exchange(Application::pauseRequested, Request::None);
+    if (request == Request::Background) events.paused = true;
+    if (request == Request::Foreground) events.resumed = true;
+}
+
+}  // namespace
+
+// While the app is in the background the scene's frames hold the game; the drawer still runs
+// (it shows the paused game) as long as the window can be seen.
 bool App::step() {
     Input& input = scene_.input();
     input.beginFrame();
     BackendEvents events = backend_.poll(input);
-    if (events.paused && !paused_) {
-        paused_ = true;
-        scene_.appPause(true);
-    }
-    if (events.resumed && paused_) {
-        paused_ = false;
-        scene_.appPause(false);
-    }
+    takePauseRequest(events);
+    if (events.paused && !scene_.inBackground()) scene_.appPause(true);
+    if (events.resumed && scene_.inBackground()) scene_.appPause(false);
     if (events.quit) Application::quitRequested = true;
     if (Application::quitRequested) return false;
 
@@ -23,7 +34,7 @@ bool App::step() {
     scene_.setScreenSize(renderer.outputSize());
     scene_.frame(backend_.frameDelta());
     if (frameHook_) frameHook_();
-    if (drawer_) drawer_(scene_, renderer);
+    if (drawer_ && backend_.visible()) drawer_(scene_, renderer);
     return !Application::quitRequested;
 }
 

@@ -1,4 +1,6 @@
 // The frame loop: events -> scene frame -> drawing -> present, until a quit or the time limit.
+// The app going to the background and back (the system's events, or Application::requestPause)
+// reaches the scene's pause handlers once each way; the scene holds the game meanwhile.
 #pragma once
 
 #include <functional>
@@ -33,7 +35,6 @@ private:
     Backend& backend_;
     std::function<void()> frameHook_;
     std::function<void(Scene&, Renderer&)> drawer_;
-    bool paused_ = false;
 };
 
 }  // namespace engine

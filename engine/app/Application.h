@@ -1,6 +1,7 @@
 // Application-wide settings and requests that game code may set, read by the frame loop.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,14 @@ struct Application {
     static inline bool quitRequested = false;
 
     static void quit() { quitRequested = true; }
+
+    // A trip to the background and back asked for from inside (scripted play): the frame loop
+    // takes it at the next frame as it takes the system's.
+    enum class PauseRequest : uint8_t { None, Background, Foreground };
+    static inline PauseRequest pauseRequested = PauseRequest::None;
+    static void requestPause(bool paused) {
+        pauseRequested = paused ? PauseRequest::Background : PauseRequest::Foreground;
+    }
 };
 
 // The platform's error log: one line per message, to stderr and to skyraid.log in the data folder.

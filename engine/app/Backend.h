@@ -24,6 +24,8 @@ public:
     virtual float frameDelta() = 0;
     virtual Renderer& renderer() = 0;
     virtual void present() = 0;
+    // Whether what is drawn can be seen at all (a minimised window cannot).
+    virtual bool visible() const { return true; }
 };
 
 }  // namespace engine

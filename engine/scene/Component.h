@@ -2,6 +2,7 @@
 // and carries the handlers the frame loop calls, in this order within one frame:
 //   trigger contacts -> frame updates (first-frame handler just before the first one)
 //   -> timed routine steps -> late frame updates -> drawing.
+// While the app is in the background a frame calls only the background updates.
 #pragma once
 
 #include <string>
@@ -46,6 +47,9 @@ public:
     virtual void onLateUpdate() {}               // every frame, after all updates and routines
     virtual void onTriggerEnter(Collider&) {}    // a trigger shape here began to touch another
     virtual void onAppPause(bool /*paused*/) {}  // app to background (true) or back (false)
+    // Every frame while the app is in the background, when nothing of the game runs: for what
+    // drives the app from outside the game (scripted play), never for game rules.
+    virtual void onBackgroundUpdate() {}
     virtual void onAppQuit() {}                  // app quits
 
     // Starts a timed routine owned by this behaviour. Its first step runs inside this call.

@@ -93,6 +93,11 @@ void Scene::endBuild() {
 }
 
 void Scene::frame(float deltaTime) {
+    appTime_ += deltaTime;
+    if (inBackground_) {
+        backgroundFrame();
+        return;
+    }
     inFrame_ = true;
     ++frameCount_;
     unscaledDeltaTime_ = deltaTime;
@@ -128,6 +133,17 @@ void Scene::frame(float deltaTime) {
     }
 
     runDueDestroys();
+    inFrame_ = false;
+}
+
+// Nothing of the game moves: no physics, no frame handlers, no routine steps, no destroys.
+void Scene::backgroundFrame() {
+    inFrame_ = true;
+    deltaTime_ = unscaledDeltaTime_ = 0;
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->activeInHierarchy()) b->onBackgroundUpdate();
+    }
     inFrame_ = false;
 }
 
@@ -174,6 +190,7 @@ void Scene::destroyNow(SceneObject& object) {
 }
 
 void Scene::appPause(bool paused) {
+    inBackground_ = paused;
     for (size_t i = 0; i < behaviours_.size(); ++i)
         if (behaviours_[i]->activeInHierarchy()) behaviours_[i]->onAppPause(paused);
 }

@@ -3,6 +3,8 @@
 //   1 physics pass, then its queued begin-contacts   2 first-frame handlers and frame updates
 //   3 timed routine steps                            4 late frame updates
 //   5 destruction of objects whose (delayed) destroy fell due.  Drawing follows, by the app.
+// While the app is in the background the game holds: a frame then runs only the behaviours'
+// background updates, and only the app's clock moves.
 #pragma once
 
 #include <memory>
@@ -74,14 +76,19 @@ public:
 
     // One frame. `deltaTime` is the real frame time in seconds.
     void frame(float deltaTime);
+    // The app goes to the background (true) or comes back (false): the pause handlers run, and
+    // from the next frame on the game holds or goes on.
     void appPause(bool paused);
+    bool inBackground() const { return inBackground_; }
     void appQuit();
 
-    // Clock of the current frame.
+    // Clock of the current frame. The game's clock stands while the app is in the background
+    // (its frame times are 0 there); the app's goes on.
     double time() const { return time_; }              // scaled seconds since start
     float deltaTime() const { return deltaTime_; }      // scaled
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     uint64_t frameCount() const { return frameCount_; }
+    double appTime() const { return appTime_; }         // real seconds of every frame since start
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s; }
 
@@ -107,6 +114,7 @@ private:
     void unregisterBehaviour(Behaviour& b);
     void activate(Behaviour& b);  // creation (once) + enable
     void endBuild();
+    void backgroundFrame();
     void destroyNow(SceneObject& object);
     void runDueDestroys();
 
@@ -141,6 +149,8 @@ private:
     float unscaledDeltaTime_ = 0;
     float timeScale_ = 1;
     uint64_t frameCount_ = 0;
+    double appTime_ = 0;
+    bool inBackground_ = false;
 };
 
 }  // namespace engine

@@ -400,6 +400,10 @@ void SdlBackend::present() {
     SDL_GL_SwapWindow(state_->window);
 }
 
+bool SdlBackend::visible() const {
+    return (SDL_GetWindowFlags(state_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 bool SdlBackend::audioOpen() const { return state_->audioOpen; }
 
 void SdlBackend::toggleFullscreen() {

@@ -40,6 +40,7 @@ public:
     float frameDelta() override;
     Renderer& renderer() override;
     void present() override;
+    bool visible() const override;  // false while minimised or hidden
 
     bool audioOpen() const;
     void toggleFullscreen();

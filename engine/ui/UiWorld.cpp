@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextLabel.h"
 
@@ -219,17 +220,19 @@ void UiWorld::pointerMoved(const Touch& touch) {
 }
 
 // Up goes to the pressed handler wherever the finger is; click only when it lifts over it.
-void UiWorld::pointerUp(const Touch& touch) {
+bool UiWorld::pointerUp(const Touch& touch) {
     Press* p = press(touch.fingerId);
-    if (!p) return;
+    if (!p) return false;
     Press record = *p;
     std::erase_if(presses_, [&](const Press& q) { return q.fingerId == touch.fingerId; });
     Component* c = record.handler.get();
-    if (!c || !c->activeInHierarchy()) return;
+    if (!c || !c->activeInHierarchy()) return false;
     auto* h = dynamic_cast<PointerHandler*>(c);
     PointerEvent event{touch.fingerId, touch.position, record.pressPosition, touch.position - record.lastPosition};
     h->onPointerUp(event);
-    if (record.handler.get() == c && c->activeInHierarchy() && handlerAt(touch.position) == c) h->onPointerClick(event);
+    if (record.handler.get() != c || !c->activeInHierarchy() || handlerAt(touch.position) != c) return false;
+    h->onPointerClick(event);
+    return true;
 }
 
 void UiWorld::dropLostPresses(const Input& input) {
@@ -309,6 +312,22 @@ Button* UiWorld::findButton(std::string_view handlerName) const {
     for (Button* b : buttons_)
         if (b->handlerName == handlerName && b->activeInHierarchy()) return b;
     return nullptr;
+}
+
+bool UiWorld::tapButton(std::string_view handlerName) {
+    // A finger of its own, apart from the mouse (0) and the touchscreen's (1 on).
+    constexpr int kTappingFinger = -1;
+    layout(scene_.screenSize());  // windows opened or closed earlier in this frame count
+    for (Button* b : buttons_) {
+        if (b->handlerName != handlerName || !b->activeInHierarchy() || !b->isInteractable()) continue;
+        const RectTransform* rect = RectTransform::of(b->sceneObject());
+        if (!rect) continue;
+        const Vec2 at = rect->screenRect().center();
+        if (handlerAt(at) != b) continue;  // under another window, or not a target at all
+        pointerDown({kTappingFinger, at, TouchPhase::Began});
+        return pointerUp({kTappingFinger, at, TouchPhase::Ended});
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

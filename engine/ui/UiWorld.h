@@ -61,6 +61,11 @@ public:
 
     // The first active button with this handler name, or nullptr.
     Button* findButton(std::string_view handlerName) const;
+    // Taps, as a finger would, the centre of the button bound to handlerName that a player could
+    // press now: active, interactable, and the top-most thing there as the UI stands this
+    // moment. The tap takes the pointer dispatch a finger's takes. False when no such button
+    // was there to take the click.
+    bool tapButton(std::string_view handlerName);
 
     // The input field taking typed text, or nullptr. Focusing another (or none) ends the edit
     // of the one that had it.
@@ -123,7 +128,7 @@ private:
     bool culled(const Canvas& canvas, const RectFrame& root, Vec2 screenSize) const;
     void pointerDown(const Touch& touch);
     void pointerMoved(const Touch& touch);
-    void pointerUp(const Touch& touch);
+    bool pointerUp(const Touch& touch);  // true when it clicked
     void dropLostPresses(const Input& input);
     Press* press(int fingerId);
     Component* handlerAt(Vec2 pixels);

@@ -1,5 +1,6 @@
 #include "game/match/FreeCoinTimerManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -44,7 +45,8 @@ bool FreeCoinTimerManager::CheckUnReady_FreeCoinCoolTime() {
     // A reference time never set reads as the smallest date-time: the cooldown starts now.
     if (GameManager::mExitDataTime == engine::DateTime::minValue().toString())
         GameManager::mExitDataTime = engine::DateTime::now().toString();
-    const double elapsed = GameManager::ElapsedSinceExitDataTime();
+    // A reference time ahead of the clock (the clock was set back) means no time away, not less.
+    const double elapsed = std::max(0.0, GameManager::ElapsedSinceExitDataTime());
     if (elapsed > mFreeCoinCoolTime) {
         SetReady();
         return false;
@@ -54,12 +56,14 @@ bool FreeCoinTimerManager::CheckUnReady_FreeCoinCoolTime() {
 }
 
 void FreeCoinTimerManager::CalculateTimer(double tDuration) {
-    if (tDuration >= GameManager::mFreeCoinExtraTimer) {
+    const double duration = std::max(0.0, tDuration);
+    if (duration >= GameManager::mFreeCoinExtraTimer) {
         SetReady();
         return;
     }
-    // A negative duration (the clock was set back) lengthens the cooldown by as much.
-    GameManager::mFreeCoinExtraTimer -= static_cast<float>(tDuration);
+    // Never more than a full cooldown, whatever the store held.
+    const float left = GameManager::mFreeCoinExtraTimer - static_cast<float>(duration);
+    GameManager::mFreeCoinExtraTimer = std::min(left, mFreeCoinCoolTime);
 }
 
 void FreeCoinTimerManager::SetReady() {

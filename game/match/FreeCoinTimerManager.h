@@ -1,6 +1,7 @@
 // The free-coin cooldown of the main menu: counts down on the frame time while the app is in
 // front, catches up with the real time elapsed since GameManager.mExitDataTime whenever it is
-// idle (after a claim, after the background, at start-up), and switches between the free-coin
+// idle (after a claim, after the background, at start-up; a clock set back gives no time, and
+// the cooldown never grows past its full length), and switches between the free-coin
 // button (ready) and the countdown label (waiting). Its state lives in GameManager and is saved
 // with the player state.
 #pragma once
@@ -30,10 +31,12 @@ public:
 
     // The start-up load's step: the display, then one countdown step.
     void LoadSetTimer();
-    // Takes the real time since mExitDataTime off an idle cooldown; true while it goes on
-    // (also when this very call made the coin ready), false when it had long run out.
+    // Takes the real time since mExitDataTime off an idle cooldown (none when that time lies
+    // ahead of the clock); true while it goes on (also when this very call made the coin
+    // ready), false when it had long run out.
     bool CheckUnReady_FreeCoinCoolTime();
-    // Takes tDuration seconds off the cooldown, or makes the coin ready.
+    // Takes tDuration seconds (a negative one counts as none) off the cooldown, or makes the
+    // coin ready. What is left is never more than mFreeCoinCoolTime.
     void CalculateTimer(double tDuration);
 
     // The countdown as minutes and seconds, each at least two digits: "04:30", "120:00".

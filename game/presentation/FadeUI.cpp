@@ -27,7 +27,10 @@ void FadeUI::FadeOut(Util::Action tFadeOutEndAction, float tFadeSpeed) {
     StartFade(false);
 }
 
-void FadeUI::StartFade(bool tIsFadeIn) { m_FadeUpdateRoutine = startRoutine(FadeUpdate(tIsFadeIn)); }
+void FadeUI::StartFade(bool tIsFadeIn) {
+    ++mFadesStarted;
+    m_FadeUpdateRoutine = startRoutine(FadeUpdate(tIsFadeIn));
+}
 
 void FadeUI::StopFadeRoutine() {
     if (m_FadeUpdateRoutine.empty()) return;
@@ -59,6 +62,9 @@ engine::Routine FadeUI::FadeUpdate(bool tIsFadeIn) {
     }
     Util::Action action = std::move(m_FadeOutEndAction);
     m_FadeOutEndAction = nullptr;
+    const uint32_t startedBefore = mFadesStarted;
     if (action) action();
-    sceneObject().setActive(false);
+    // A fade the action started (the next scene change) owns the object now: deactivating it
+    // would end that fade half way, with the cover left on.
+    if (mFadesStarted == startedBefore) sceneObject().setActive(false);
 }

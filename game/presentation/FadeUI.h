@@ -2,6 +2,8 @@
 // changes, the intro's blinds. Fades count the raw frame time, not the game's.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/routine/Routine.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/Util.h"
@@ -20,7 +22,7 @@ public:
     // end action never runs.
     void FadeIn(Util::Action tFadeInEndAction, float tFadeSpeed);
     // From opaque to transparent likewise; at the end runs tFadeOutEndAction, then deactivates
-    // the object.
+    // the object, unless that action started another fade, which then runs to its own end.
     void FadeOut(Util::Action tFadeOutEndAction, float tFadeSpeed);
     void StopFadeRoutine();
     // The alpha of the object's own group, clamped to [0, 1].
@@ -43,4 +45,6 @@ public:
 
 private:
     void StartFade(bool tIsFadeIn);
+
+    uint32_t mFadesStarted = 0;  // tells a fade-out's end whether its action started another
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/App.h"
+#include "engine/app/HeadlessBackend.h"
 #include "platform/LocalNotifications.h"
 #include "tests/game/match/LaunchFixture.h"
 
@@ -84,7 +86,9 @@ TEST_F(FreeCoinTest, TheBackgroundIsCaughtUpFromTheSavedExitTime) {
     const Case cases[] = {
         {300, false, "03:00"},   // back at 12:07:00
         {1680, true, ""},        // back at 12:30:00
-        {-60, false, "09:00"},   // the clock was set back a minute: the cooldown grows by as much
+        // The clock set back: the time away counts as none, the cooldown never grows.
+        {-60, false, "08:00"},
+        {-10 * 365 * 86400LL, false, "08:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsInBackground);
@@ -100,6 +104,62 @@ TEST_F(FreeCoinTest, TheBackgroundIsCaughtUpFromTheSavedExitTime) {
         if (!c.ready) {
             EXPECT_EQ(CountdownText(), c.label);
         }
+    }
+}
+
+// The frame loop goes on while the app is away, but the game's frames hold: no countdown step
+// restarts the cooldown from the exit time while away, and the first frame back takes the time
+// away off it.
+TEST_F(FreeCoinTest, TheFrameLoopLeavesTheCooldownToTheCatchUpOnReturn) {
+    Launch();
+    Claim();
+    Play(120);  // 12:02:00, "08:00"
+    engine::HeadlessBackend backend;
+    engine::App loop(*scene_, backend);
+    backend.requestPause(true);
+    for (int i = 0; i < 10; ++i) {  // five minutes away
+        ASSERT_TRUE(loop.step());
+        AdvanceClock(30);
+    }
+    EXPECT_EQ(CountdownText(), "08:00");
+    backend.requestPause(false);
+    ASSERT_TRUE(loop.step());  // the catch-up, then a 1/60 s frame
+    EXPECT_EQ(CountdownText(), "02:59");
+    EXPECT_TRUE(timer_->mIsRunTimer);
+}
+
+// Whatever the clock or the store says, the cooldown left is never more than a full one.
+TEST_F(FreeCoinTest, TheCooldownNeverGrowsPastItsFullLength) {
+    struct Case {
+        const char* name;
+        float storedRemainder;   // as the last run saved it
+        int64_t clockMovedBy;    // between that run and this launch
+        const char* label;       // a second after the launch
+    };
+    const Case cases[] = {
+        {"clock set back ten years", 300.0f, -10 * 365 * 86400LL, "04:59"},
+        {"a remainder stored past the full length", 5256008.0f * 60, 0, "09:59"},
+        {"both", 5256008.0f * 60, -86400, "09:59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetClock(2024, 5, 1, 12, 0, 0);
+        Launch();
+        GameManager::mIsReadyFreeCoin = 0;
+        GameManager::mFreeCoinExtraTimer = c.storedRemainder;
+        GameManager::SaveData();
+        AdvanceClock(c.clockMovedBy);
+        Launch();
+        scene_->frame(0.0f);
+        Play(1);
+        EXPECT_EQ(CountdownText(), c.label);
+
+        // A claim, then the clock set back while the countdown is idle.
+        Claim();
+        timer_->mIsRunTimer = false;
+        AdvanceClock(-10 * 365 * 86400LL);
+        Play(1);
+        EXPECT_EQ(CountdownText(), "09:59");
     }
 }
 

@@ -104,6 +104,32 @@ TEST_F(FadeTest, AnEndActionCanStartTheNextFade) {
     EXPECT_EQ(group.alpha, 0.0f);
 }
 
+// Two scene changes in a row: the first one's action, run as its cover clears, asks for the next,
+// so a fade-out's end starts a fade-in. The object goes inactive only when no fade followed.
+TEST_F(FadeTest, AFadeStartedByAFadeOutsEndActionRunsToItsEnd) {
+    const struct {
+        const char* name;
+        bool fadeIn;  // the fade the end action starts
+    } cases[] = {{"a fade-in", true}, {"another fade-out", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const bool fadeIn = c.fadeIn;
+        fade.FadeOut(
+            [this, fadeIn] {
+                if (fadeIn) fade.FadeIn(Note("next"), 2);
+                else fade.FadeOut(Note("next"), 2);
+            },
+            2);
+        frames(31);
+        EXPECT_TRUE(cover.activeSelf()) << "the next fade holds the object";
+        frames(31);
+        EXPECT_EQ(log, std::vector<std::string>{"next while active"});
+        EXPECT_EQ(group.alpha, fadeIn ? 1.0f : 0.0f);
+        EXPECT_EQ(cover.activeSelf(), fadeIn);
+    }
+}
+
 TEST_F(FadeTest, InactiveObjectsAreActivatedAndTheirAutomaticFadeReplaced) {
     struct Case {
         const char* name;

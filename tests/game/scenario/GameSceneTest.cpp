@@ -1,6 +1,8 @@
 // The whole game scene as the app builds it, headless, over a fresh data folder: a quick match
 // of fighter type 0 flown with the stick for a few seconds, then the app quits. Checks the
-// arena's population, the player's fighter and what the store kept.
+// arena's population, the player's fighter and what the store kept. Also the default launch
+// played on through several deaths, and scripted play: presses that reach what the HUD's
+// buttons do, and a script that goes on while the app is in the background.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Script.h"
 #include "content/GameSceneBuilder.h"
 #include "content/QuickMatch.h"
 #include "engine/app/App.h"
@@ -20,10 +23,13 @@
 #include "engine/ui/Button.h"
 #include "game/combat/FlightObjectControl.h"
 #include "game/combat/Flight_User.h"
+#include "game/combat/StatData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match/GameManager.h"
+#include "game/presentation/FadeUI.h"
 #include "game/presentation/JoystickController.h"
 #include "game/ui/CachedManager.h"
+#include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowInGame.h"
 #include "support/FreshClassState.h"
@@ -34,6 +40,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Runs frames until tDone holds, at most tSeconds; false when it never did.
+template <class Done>
+bool RunUntil(engine::App& tLoop, float tSeconds, Done tDone) {
+    const int frames = static_cast<int>(std::lround(tSeconds / engine::HeadlessBackend::kFrameSeconds));
+    for (int i = 0; i < frames; ++i) {
+        if (tDone()) return true;
+        if (!tLoop.step()) return false;
+    }
+    return tDone();
+}
+
+// The player's fighter while it flies and can be hit; none otherwise.
+Flight_User* FlyingPlayer() {
+    Flight_User* user = GameManager::mPlayerData.get();
+    if (!user || user->mIsDestroy || user->mIsDead() || user->mIsAntiDamage) return nullptr;
+    return user;
+}
+
+// A match is under way: the player's fighter flies and the scene change's cover has cleared.
+bool MatchUnderWay() {
+    const CachedManager* cached = CachedManager::instance();
+    const FadeUI* cover = cached ? cached->AllCoveredFadeUI.get() : nullptr;
+    return FlyingPlayer() && cover && !cover->sceneObject().activeSelf();
+}
+
 class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,12 +74,15 @@ protected:
         engine::random().seed(5);
     }
     void TearDown() override {
+        engine::Application::quitRequested = false;
+        engine::Application::pauseRequested = engine::Application::PauseRequest::None;
         GameManager::UseSaveStore(nullptr);
         engine::Application::headless = savedHeadless_;
     }
 
     // The scene as the app builds it headless.
     void Build(engine::Scene& tScene, engine::HeadlessBackend& tBackend, GameScene& tGame) {
+        GameSceneManager::mCurrentSceneType = GameSceneManager::SceneType::None;  // a launch starts on none
         tScene.setScreenSize(tBackend.renderer().outputSize());
         GameSceneOptions options;
         options.screenSize = tScene.screenSize();
@@ -65,6 +99,24 @@ protected:
             tScene.input().setPad(tStick.x != 0 || tStick.y != 0, tStick);
             ASSERT_TRUE(tLoop.step());
         }
+    }
+
+    // A match of fighter type 0 under way, as the default launch starts one.
+    void StartMatch(engine::Scene& tScene, engine::App& tLoop) {
+        tScene.createObject("Play").addComponent<QuickMatch>(0);
+        ASSERT_TRUE(RunUntil(tLoop, 5.0f, &MatchUnderWay));
+    }
+
+    // Plays tText as a script from the next frame on, for tFrames frames.
+    static const app::ScriptRunner& RunScript(engine::Scene& tScene, engine::App& tLoop, const char* tText,
+                                              int tFrames = 2) {
+        app::Script script;
+        std::string error;
+        EXPECT_TRUE(app::ParseScript(tText, "test.script", script, error)) << error;
+        const auto& runner = tScene.createObject("Script").addComponent<app::ScriptRunner>(std::move(script));
+        for (int i = 0; i < tFrames && tLoop.step(); ++i) {
+        }
+        return runner;
     }
 
     FreshClassState classState_;
@@ -146,6 +198,129 @@ TEST_F(GameSceneTest, QuickMatchFlownWithTheStickThenQuit) {
     };
     for (const auto& c : firstLaunch) EXPECT_EQ(store->getInt(c.key, -1), c.value) << c.key;
     EXPECT_EQ(store->getString("LastNickName"), nickName);
+}
+
+// An unscripted launch starts a match at once and, after each death, leaves it and starts the
+// next under the cover, both scene changes chained: every match is flown again.
+TEST_F(GameSceneTest, TheDefaultLaunchPlaysOnThroughThreeDeaths) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    scene.createObject("Play").addComponent<QuickMatch>(GameManager::mActor_FlightType);
+    engine::App loop(scene, backend);
+    loop.setDrawer(&GameSceneBuilder::Draw);
+    engine::ObjectId previous;
+    for (int match = 1; match <= 4; ++match) {
+        SCOPED_TRACE(testing::Message() << "match " << match);
+        // The way back takes the leave delay and two scene changes of a second each; the
+        // spawn protection follows.
+        ASSERT_TRUE(RunUntil(loop, 8.0f, &MatchUnderWay)) << "the match is flown, the cover has cleared";
+        Flight_User* user = FlyingPlayer();
+        EXPECT_NE(user->id(), previous) << "a new fighter for each match";
+        EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::InGame);
+        EXPECT_TRUE(GameManager::mIsInGamePlaying);
+        if (match == 4) break;
+        // Shot down by an AI fighter.
+        FlightObjectControl* killer = nullptr;
+        for (const engine::Ref<FlightObjectControl>& f : GameManager::mUserList)
+            if (f && f->mAllyNum != 0) killer = f.get();
+        ASSERT_NE(killer, nullptr);
+        user->HitDamage(user->mCurrentHP + 1000, killer->mAllyNum, killer);
+        ASSERT_TRUE(user->mIsDestroy);
+        previous = user->id();
+    }
+    scene.appQuit();
+}
+
+// A scripted press taps the HUD's buttons as a finger would, and does what the tap does.
+TEST_F(GameSceneTest, ScriptedPressesUseTheSkillAndSpendASkillPoint) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    engine::App loop(scene, backend);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    Flight_User& user = *FlyingPlayer();
+
+    // The skill, once it has recharged: used, and the cooldown starts again.
+    user.mCurrentSkillCoolTimer = 0;
+    const int32_t used = GameManager::mActor_UseSpecialCount;
+    EXPECT_FALSE(RunScript(scene, loop, "skill\n").failed());
+    EXPECT_EQ(GameManager::mActor_UseSpecialCount, used + 1);
+    EXPECT_GT(user.mCurrentSkillCoolTimer, 0);
+
+    // A level-up opens the upgrade panel with a point; button 2 spends it on the HP.
+    user.GetScore(StatData::instance()->LevelUp_EXP[size_t(user.mFlight_Level)] - user.mGetTotalExp, false, "");
+    ASSERT_EQ(user.mSkill_Point, 1);
+    const int32_t maxHP = user.mMaxHP;
+    const int32_t hpLevel = user.mSkillLevel[2];
+    EXPECT_FALSE(RunScript(scene, loop, "wait 1\nupgrade 2\n", 90).failed());
+    EXPECT_EQ(user.mSkillLevel[2], hpLevel + 1);
+    EXPECT_EQ(user.mSkill_Point, 0);
+    EXPECT_GT(user.mMaxHP, maxHP);
+}
+
+// A press that finds nothing to press fails the run as an unmet until does: one line naming the
+// handler, and the app asked to quit.
+TEST_F(GameSceneTest, AScriptedPressWithNothingToPressFailsTheRun) {
+    const struct {
+        const char* script;
+        int line;  // of the failed press
+        const char* handler;
+    } cases[] = {
+        {"press Btn_NoSuchThing\n", 1, "Btn_NoSuchThing"},
+        {"upgrade 5\n", 1, "SkillUP_Btn_5"},  // the panel is closed: no point to spend
+        // A scene change's cover lies over the HUD from its first frame on.
+        {"press Btn_RankClose\nstart 0\npress Btn_Skill\n", 3, "Btn_Skill"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        engine::HeadlessBackend backend;
+        engine::Scene scene("Game");
+        GameScene game;
+        ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+        engine::App loop(scene, backend);
+        ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+        testing::internal::CaptureStderr();
+        const app::ScriptRunner& runner = RunScript(scene, loop, c.script, 30);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(runner.failed());
+        EXPECT_TRUE(engine::Application::quitRequested);
+        const std::string where = "test.script:" + std::to_string(c.line) + ": ";
+        EXPECT_NE(log.find(where + "nothing to press for '" + c.handler + "'"), std::string::npos) << log;
+        engine::Application::quitRequested = false;
+        engine::Application::pauseRequested = engine::Application::PauseRequest::None;
+    }
+}
+
+// The script goes on while the app is in the background, its waits counting the app's frames;
+// the game meanwhile holds, and takes up where it was when the app comes back.
+TEST_F(GameSceneTest, AScriptedMinuteInTheBackgroundHoldsTheGame) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    engine::App loop(scene, backend);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    const Flight_User& user = *FlyingPlayer();
+
+    // The script's first frame asks for the background, the next one is spent there.
+    RunScript(scene, loop, "pause\nwait 60\nresume\n", 2);
+    ASSERT_TRUE(scene.inBackground());
+    const double gameTime = scene.time();
+    const engine::Vec3 position = PlayerPosition();
+    int framesAway = 1;
+    bool held = true;
+    for (; framesAway < 10000; ++framesAway) {
+        ASSERT_TRUE(loop.step());
+        if (!scene.inBackground()) break;  // back, and this frame was played
+        held = held && scene.time() == gameTime && PlayerPosition() == position;
+    }
+    EXPECT_EQ(framesAway, 60 * 60) << "a minute of frames at 60 a second";
+    EXPECT_TRUE(held) << "the game's clock and the fighter stood still";
+    EXPECT_FALSE(PlayerPosition() == position) << "flying again";
+    EXPECT_FALSE(user.mIsDestroy);
 }
 
 // The HUD is laid out for the control side the player chose last time.

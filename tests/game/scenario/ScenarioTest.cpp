@@ -69,6 +69,8 @@ wait 8
 skill
 steer 0 -1
 wait 8
+autopilot on   # to the first level-up, and spend its point
+until level 2 60
 upgrade 0
 steer 1 1
 wait 8
@@ -135,15 +137,21 @@ TEST_F(ScenarioTest, BadScriptLinesStopTheGameBeforeItStarts) {
         {"autopilot\n", ":1: ", "'autopilot' expects 'on' or 'off'"},
         {"autopilot yes\n", ":1: ", "'autopilot' expects 'on' or 'off'"},
         {"autopilot on off\n", ":1: ", "'autopilot' expects 'on' or 'off'"},
-        {"until\n", ":1: ", "'until' waits for 'level' only"},
-        {"until score 2 10\n", ":1: ", "'until' waits for 'level' only"},
+        {"until\n", ":1: ", "'until' waits for 'level' or 'scene'"},
+        {"until score 2 10\n", ":1: ", "'until' waits for 'level' or 'scene'"},
         {"until level 2\n", ":1: ", "'until' expects a level 1..45 and the seconds"},
         {"until level 0 10\n", ":1: ", "'until' expects a level 1..45"},
         {"until level 46 10\n", ":1: ", "'until' expects a level 1..45"},
         {"until level two 10\n", ":1: ", "'until' expects a level 1..45"},
         {"until level 2 -1\n", ":1: ", "'until' expects a level 1..45"},
-        {"until level 2 10s\n", ":1: ", "(until level N SECONDS)"},
+        {"until level 2 10s\n", ":1: ", "(until level N SECONDS | until scene Main|InGame SECONDS)"},
         {"until level 2 10 20\n", ":1: ", "'until' expects a level 1..45"},
+        {"until scene Menu 5\n", ":1: ", "'until' expects a scene, Main or InGame, and the seconds"},
+        {"until scene main 5\n", ":1: ", "'until' expects a scene, Main or InGame"},
+        {"until scene InGame\n", ":1: ", "'until' expects a scene"},
+        {"until scene InGame -1\n", ":1: ", "'until' expects a scene"},
+        {"press\n", ":1: ", "'press' expects one handler name (press HANDLER)"},
+        {"press Btn_Skill Btn_Skill\n", ":1: ", "'press' expects one handler name"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -174,6 +182,10 @@ TEST_F(ScenarioTest, AutopilotAndUntilLinesPlayAsWritten) {
         // Steering by hand turns the autopilot off; flown straight on, nothing is met in a minute.
         {"start 0\nwait 1\nautopilot on\nsteer 1 0\nuntil level 2 60\nquit\n", 3,
          ":5: level 2 not reached within 60 s"},
+        {"start 4\nuntil scene InGame 1\nquit\n", 0, ""},
+        // The cover takes half a second to hide the screen before the scene changes.
+        {"start 4\nuntil scene InGame 0.4\nquit\n", 3, ":2: scene InGame not reached within 0.4 s"},
+        {"until scene Main 3\nquit\n", 3, ":1: scene Main not reached within 3 s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
