@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/app/Application.h"
 #include "engine/app/DateTime.h"
 
@@ -75,15 +77,26 @@ bool Analytics::write(const std::string& line) {
     fs::create_directories(fs::path(path_).parent_path(), ec);
     std::FILE* f = std::fopen(path_.c_str(), "a+b");
     if (!f) return false;
+    // Unbuffered: the one write below is all that reaches the file, so a failed one can be undone.
+    std::setvbuf(f, nullptr, _IONBF, 0);
     std::string text;
     text.reserve(line.size() + 2);
     if (!checkedEnd_ && !EndsWithNewline(f)) text.push_back('\n');
     text += line;
     text.push_back('\n');
     // One write per event, so lines of one run never interleave.
-    bool written = std::fseek(f, 0, SEEK_END) == 0 && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    written = std::fclose(f) == 0 && written;
+    const long end = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+    bool written = end >= 0 && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    int error = written ? 0 : errno;
+    // A write that stopped part-way (a full disk) takes its half line back, so the file keeps
+    // whole lines; should that fail too, the next event starts on a line of its own.
+    if (!written && end >= 0 && ::ftruncate(::fileno(f), end) != 0) checkedEnd_ = false;
+    if (std::fclose(f) != 0 && written) {
+        written = false;
+        error = errno;
+    }
     if (written) checkedEnd_ = true;
+    else errno = error;  // for the caller's log line
     return written;
 }
 

@@ -1,10 +1,5 @@
 #include "platform/GamesService.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -59,32 +54,6 @@ bool ReadState(const std::string& text, std::set<std::string, std::less<>>& unlo
             return false;
         }
         best[id] = score.get<int64_t>();
-    }
-    return true;
-}
-
-// Writes next to the file and renames over it, so a crash leaves either the old or the new file.
-bool WriteAtomically(const std::string& path, const std::string& text, std::string& error) {
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        error = temp + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-                         ::fsync(::fileno(f)) == 0;
-    const int writeErrno = errno;
-    if (std::fclose(f) != 0 || !written) {
-        error = temp + ": " + std::strerror(written ? errno : writeErrno);
-        std::remove(temp.c_str());
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        error = path + ": " + ec.message();
-        std::remove(temp.c_str());
-        return false;
     }
     return true;
 }
@@ -294,7 +263,7 @@ void GamesService::save() const {
     std::error_code ec;
     fs::create_directories(fs::path(path_).parent_path(), ec);
     std::string error;
-    if (!WriteAtomically(path_, doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", error))
+    if (!engine::writeFileAtomically(path_, doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", error))
         engine::logLine("games service: could not keep the player's record: " + error);
 }
 

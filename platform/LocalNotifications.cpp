@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/app/Files.h"
 
 namespace platform {
 namespace {
@@ -100,20 +101,9 @@ void LocalNotifications::save() const {
     if (folder_.empty()) return;
     nlohmann::json list = nlohmann::json::array();
     for (const PendingNotification& p : pending_) list.push_back(toJson(p));
-    // Written next to the file and renamed over it, so a crash leaves the old list or the new one.
-    const std::string path = filePath();
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"pending", list}}.dump(2) << '\n';
-        if (!out) {
-            engine::logLine(temp + ": cannot be written; the reminder is not kept");
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) engine::logLine(path + ": cannot be replaced (" + ec.message() + "); the reminder is not kept");
+    std::string error;
+    if (!engine::writeFileAtomically(filePath(), nlohmann::json{{"pending", list}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
+        engine::logLine("local notifications: " + error + "; the list on disk is left as it was");
 }
 
 void LocalNotifications::showDue() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
+#include <string_view>
+
+#include "engine/app/Files.h"
 
 namespace {
 
@@ -136,11 +138,7 @@ bool WritePng(const std::string& tPath, const engine::RgbaImage& tImage, std::st
     Chunk(png, "IHDR", header);
     Chunk(png, "IDAT", Zlib(raw));
     Chunk(png, "IEND", {});
-    std::ofstream file(tPath, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    if (file) return true;
-    tError = "cannot write " + tPath;
-    return false;
+    return engine::writeFileAtomically(tPath, {reinterpret_cast<const char*>(png.data()), png.size()}, tError);
 }
 
 int WriteArtContactSheet(const std::string& tPath, std::string_view tPrefix, int tScale) {

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
+#include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/Files.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,33 @@ constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 constexpr size_t kBatchReserve = 16384;  // vertices; a match frame needs a few thousand
 
 constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColorAttribute = 2;
+
+// The PNG of a surface as bytes in memory, so that the file is written (and every write checked)
+// by the game's own file writer. SDL_image writes through a stream that appends to tOut.
+bool encodePng(SDL_Surface* tSurface, std::string& tOut) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return false;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &tOut;
+    stream->size = [](SDL_RWops* s) -> Sint64 { return Sint64(static_cast<std::string*>(s->hidden.unknown.data1)->size()); };
+    stream->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
+        // The stream only grows at its end, where it always stands: saying where that is, is the
+        // one seek it can do.
+        const Sint64 end = Sint64(static_cast<std::string*>(s->hidden.unknown.data1)->size());
+        const Sint64 to = whence == RW_SEEK_SET ? offset : end + offset;
+        return to == end ? end : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* s, const void* bytes, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(s->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* s) -> int {
+        SDL_FreeRW(s);
+        return 0;
+    };
+    return IMG_SavePNG_RW(tSurface, stream, 1) == 0;
+}
 
 // Vertices arrive in the pixels of what is drawn into, from its top-left corner; uToClip maps
 // them to clip space (the window's rows run up, a target's run down: see setDrawSpace).
@@ -420,13 +449,20 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     auto* pixels = static_cast<uint8_t*>(shot->pixels);
     for (int y = 0; y < h; ++y)
         std::copy_n(rows.data() + size_t(h - 1 - y) * size_t(w) * 3, size_t(w) * 3, pixels + size_t(y) * size_t(shot->pitch));
+    std::string png;
+    const bool encoded = encodePng(shot, png);
+    SDL_FreeSurface(shot);
+    if (!encoded) {
+        logLine(std::string("screenshot ") + path + " not written: " + SDL_GetError());
+        return false;
+    }
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) logLine(std::string("screenshot ") + path + " not written: " + SDL_GetError());
-    SDL_FreeSurface(shot);
-    return ok;
+    std::string error;
+    if (writeFileAtomically(path, png, error)) return true;
+    logLine("screenshot not written: " + error);
+    return false;
 }
 
 // --- Text ---------------------------------------------------------------------------------------
