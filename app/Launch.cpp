@@ -189,12 +189,18 @@ int launch(const Options& options) {
     std::optional<ScratchFolder> scratch;
     if (!options.bench.empty() && options.dataDir.empty()) scratch.emplace();
     const std::string data = prepareDataFolder(options, scratch ? &*scratch : nullptr);
-    if (!data.empty()) GameManager::OpenSaveStore(data);
+    // A folder the store cannot have keeps nothing of this run: the services keep theirs in memory.
+    const bool saving = !data.empty() && GameManager::OpenSaveStore(data);
+    // Headless nobody could be told: a run whose progress cannot be kept stops before it starts.
+    if (options.headless && !GameManager::SaveProblem().empty()) {
+        std::fprintf(stderr, "skyraid: progress cannot be saved: %s\n", GameManager::SaveProblem().c_str());
+        return 4;
+    }
     // The game's draws and the ad network's fills start from the same seed.
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::random().seed(seed);
     // The one set of outside services, made before the scene and outliving it.
-    platform::Services services(serviceSettings(options, data, seed));
+    platform::Services services(serviceSettings(options, saving ? data : std::string(), seed));
     if (options.arenaReport) return runArenaReport(options, services);
     if (options.bench == "draw") return runDrawBench(options, services);
 
@@ -251,6 +257,10 @@ int launch(const Options& options) {
     const int code = loop.run(run);
     scene.service<engine::AudioSystem>().setOutput(nullptr);
     // The quit handlers have saved by now; the failure itself was logged when it happened.
+    if (!GameManager::SaveProblem().empty()) {
+        std::fprintf(stderr, "skyraid: progress was not saved: %s\n", GameManager::SaveProblem().c_str());
+        return 4;
+    }
     if (runner && runner->failed()) return 3;
     return code;
 }

@@ -7,7 +7,10 @@
 namespace app {
 
 // Returns the process exit code: 0, 1 when the screenshot could not be written, 2 when the game
-// could not start (the reason is on stderr), 3 when an expectation of the script was not met.
+// could not start (the reason is on stderr), 3 when an expectation of the script was not met, 4
+// when the player's progress could not be saved (the data folder is unusable or another running
+// copy's: headless this stops the run before it starts; or the store refused writes until the
+// end; the reason is on stderr).
 int launch(const Options& options);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "content/AchievementTableLoader.h"
 #include "content/BalanceLoader.h"
 #include "content/PausedScreen.h"
+#include "content/ScreenNoticeBuilder.h"
 #include "content/art/ArtForge.h"
 #include "content/sound/SoundBank.h"
 #include "content/sound/SoundSetup.h"
@@ -23,6 +24,7 @@
 #include "game/match/GameManager.h"
 #include "game/presentation/CFPS.h"
 #include "game/presentation/FadeUI.h"
+#include "game/presentation/ScreenNotice.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GoogleManager.h"
 #include "game/ui/CachedManager.h"
@@ -46,7 +48,8 @@
 // listener from the sound option and the return reminder.
 //
 // The arena alone, with nobody at the screen, is the same scene without the window registry, the
-// camera rig, the HUD, the frame-rate readout and the cover, and its start-up ends with step 1.
+// camera rig, the HUD, the frame-rate readout, the cover and the notice, and its start-up ends
+// with step 1.
 //
 // The first frame then runs the first-frame handlers: the scene flow arranges the four scene
 // objects and populates the arena, the score objects are placed, the HUD gets its start labels.
@@ -86,7 +89,7 @@ FadeUI& BuildCover(engine::Scene& tScene, engine::Vec2 tScreenSize) {
 }
 
 // What only the player at the screen meets, over the in-game world and the scene: the HUD window,
-// the frame-rate readout and the cover.
+// the frame-rate readout, the cover and the screen notice.
 void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, engine::SceneObject& tInGame,
                       CachedManager& tCached, const GameSceneOptions& tOptions, GameScene& tOut) {
     // The HUD window hangs under the in-game world, which is active whenever a match runs.
@@ -102,6 +105,7 @@ void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, eng
     FadeUI& cover = BuildCover(tScene, tOptions.screenSize);
     tCached.AllCoveredFadeUI = &cover;
     tOut.cover = &cover;
+    tOut.notice = &ScreenNoticeBuilder::Build(tScene, tOut.sprites, tOptions.screenSize);
 }
 
 // Everything after the balance tables (already in tManagers' StatData), the achievement table,

@@ -23,6 +23,7 @@
 
 struct BalanceTables;
 class FadeUI;
+class ScreenNotice;
 class GameManager;
 class GameSceneManager;
 namespace platform {
@@ -42,11 +43,12 @@ struct GameSceneOptions {
 };
 
 // What the builder made, for the app and the tests to reach. The arena alone has no camera rig,
-// HUD or cover.
+// HUD, cover or notice.
 struct GameScene {
     engine::Ref<GameManager> gameManager;
     engine::Ref<GameSceneManager> sceneFlow;
     engine::Ref<FadeUI> cover;
+    engine::Ref<ScreenNotice> notice;
     Arena arena;
     Hud hud;
     CameraRig cameraRig;
@@ -64,8 +66,9 @@ public:
     // The same scene as nobody sees or hears it: the arena behind the main menu with every
     // manager of the game, made in the same order, from tables and pictures at hand (an empty
     // book draws nothing), with the silent sounds and no windows, camera, HUD, frame-rate
-    // readout or cover. The start-up stops once the saved state is read and written back: the windows'
-    // initialisation, which saves the options, and the return reminder belong to the player.
+    // readout, cover or notice. The start-up stops once the saved state is read and written
+    // back: the windows' initialisation, which saves the options, and the return reminder belong
+    // to the player.
     static void BuildArena(engine::Scene& tScene, platform::Services& tServices, const BalanceTables& tTables,
                            const SpriteBook& tSprites, GameScene& tOut);
 

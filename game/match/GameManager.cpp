@@ -32,10 +32,14 @@ engine::Ref<engine::Transform> InGameRoot() {
 GameManager::GameManager(engine::SceneObject& owner, platform::Services& tServices)
     : Singleton(owner), mServices(tServices) {
     owner.scene().addFrameBeginHook(&GameManager::UpdateGameDeltaTime);
+    owner.scene().addFrameBeginHook(&GameManager::KeepSaving);
     mUserList.reserve(kAIFlightCount + 1);
 }
 
-GameManager::~GameManager() { sceneObject().scene().removeFrameBeginHook(&GameManager::UpdateGameDeltaTime); }
+GameManager::~GameManager() {
+    sceneObject().scene().removeFrameBeginHook(&GameManager::UpdateGameDeltaTime);
+    sceneObject().scene().removeFrameBeginHook(&GameManager::KeepSaving);
+}
 
 void GameManager::ResetClassState() {
     mClassState = ClassState{};

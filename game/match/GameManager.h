@@ -214,10 +214,20 @@ public:
     // (and when that folder cannot be used) it is an in-memory store: the game runs on defaults
     // and nothing outlives the run.
     static engine::KeyValueStore& SaveStore();
-    // Opens prefs.sqlite in `folder`; on failure one log line and an in-memory store.
-    static void OpenSaveStore(const std::string& folder);
+    // Opens prefs.sqlite in `folder`; true when the store lives there. False when the folder
+    // cannot be used (not a folder, not writable, the database read-only, another running copy of
+    // the game owns it): one log line and an in-memory store, and nothing else of the run may be
+    // kept in that folder either.
+    static bool OpenSaveStore(const std::string& folder);
     // Replaces the store (tests); nullptr = a fresh in-memory one.
     static void UseSaveStore(std::unique_ptr<engine::KeyValueStore> store);
+    // Why the player's progress is not being saved, in one line; empty while it is. Either the
+    // data folder could not be used (nothing of the run is kept), or the store's file refuses
+    // writes just now (the saves are kept and written when it takes them again).
+    static const std::string& SaveProblem();
+    // At the start of each frame: saves the file refused are tried again, and the player is told
+    // on the screen as soon as progress stops being saved.
+    static void KeepSaving(engine::Scene& scene);
 
     static void LoadData();
     static void SaveData();

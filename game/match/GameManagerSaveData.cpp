@@ -19,6 +19,7 @@
 // range reads as the nearest 32-bit one.
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@
 #include "game/core/Saturating.h"
 #include "game/match/FreeCoinTimerManager.h"
 #include "game/match/GameManager.h"
+#include "game/presentation/ScreenNotice.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/LanguageScript.h"
@@ -67,6 +69,17 @@ constexpr int kReminderHour = 18;
 constexpr size_t kReminderDialog = 6;
 
 std::unique_ptr<engine::KeyValueStore> gStore;
+// Why the data folder could not be used; the store then lives in memory.
+std::string gFolderProblem;
+// The save problem the player was last told about.
+std::string gToldSaveProblem;
+
+// What the player is told, with the reason under it, when progress stops being saved.
+constexpr const char* kNotSavedEnglish = "Progress will not be saved";
+constexpr const char* kNotSavedKorean = "진행 상황이 저장되지 않습니다";
+constexpr float kNotSavedSeconds = 10.0f;
+// How long the quit waits for a store file that another program keeps locked.
+constexpr int kQuitWaitMilliseconds = 5000;
 std::string gUnreadableExitTimeLogged;
 
 engine::KeyValueStore& store() { return GameManager::SaveStore(); }
@@ -121,17 +134,37 @@ engine::KeyValueStore& GameManager::SaveStore() {
     return *gStore;
 }
 
-void GameManager::OpenSaveStore(const std::string& folder) {
+bool GameManager::OpenSaveStore(const std::string& folder) {
+    gStore.reset();  // a store reopened lets go of the folder first
     std::string error;
-    std::unique_ptr<engine::KeyValueStore> opened = engine::KeyValueStore::open(folder, error);
-    if (!opened) {
-        engine::logLine("saved state: " + error + "; playing on defaults, nothing will be saved");
-        opened = engine::KeyValueStore::openInMemory();
-    }
-    gStore = std::move(opened);
+    gStore = engine::KeyValueStore::open(folder, error);
+    gFolderProblem = error;
+    gToldSaveProblem.clear();
+    if (gStore) return true;
+    engine::logLine("saved state: " + error + "; playing on defaults, nothing will be saved");
+    gStore = engine::KeyValueStore::openInMemory();
+    return false;
 }
 
-void GameManager::UseSaveStore(std::unique_ptr<engine::KeyValueStore> tStore) { gStore = std::move(tStore); }
+void GameManager::UseSaveStore(std::unique_ptr<engine::KeyValueStore> tStore) {
+    gStore = std::move(tStore);
+    gFolderProblem.clear();
+}
+
+const std::string& GameManager::SaveProblem() {
+    return gFolderProblem.empty() ? store().writeProblem() : gFolderProblem;
+}
+
+void GameManager::KeepSaving(engine::Scene&) {
+    store().retryPending();
+    const std::string& problem = SaveProblem();
+    if (problem == gToldSaveProblem) return;
+    gToldSaveProblem = problem;
+    if (problem.empty()) return;
+    std::string reason = problem;
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    ScreenNotice::Show(mIsKorean ? kNotSavedKorean : kNotSavedEnglish, reason, kNotSavedSeconds);
+}
 
 void GameManager::ResetSaveStore() {
     gStore.reset();
@@ -307,6 +340,7 @@ void GameManager::onAppPause(bool paused) {
 
 void GameManager::onAppQuit() {
     SaveData();
+    store().flush(kQuitWaitMilliseconds);
     if (AnalyticsManager* analytics = AnalyticsManager::instance()) analytics->OnEventString_Progress("AppExit");
 }
 

@@ -1,0 +1,76 @@
+#include "content/ScreenNoticeBuilder.h"
+
+#include "content/windows/HudBuilder.h"
+#include "content/art/SpriteBook.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/presentation/ScreenNotice.h"
+
+using namespace engine;
+
+namespace {
+
+// Over the scene-change cover (1000): a notice stays readable while the screen fades.
+constexpr int kSortOrder = 1100;
+// At the bottom centre, between the joystick and the skill button (neither of which it may
+// cover: a click on it closes it).
+constexpr Vec2 kPanelSize{700, 108};
+constexpr float kPanelBottom = 24;
+constexpr int kTextSize = 17;
+// Characters of kTextSize that fit a line of the panel, and the lines under the heading.
+constexpr size_t kLineLength = 66;
+constexpr size_t kMaxLines = 2;
+// The HUD's text colours: gold headings, warm white text.
+constexpr Color kHeading = Color::rgb(0xffd25a);
+constexpr Color kText = Color::rgb(0xf4f1e8);
+
+TextLabel& Line(Transform& tPanel, const char* tName, float tTop, float tHeight, int tSize, Color tColor) {
+    SceneObject& o = tPanel.sceneObject().scene().createObject(tName, &tPanel);
+    RectTransform& rect = o.addComponent<RectTransform>();
+    rect.setAnchors({0.5f, 1}, {0.5f, 1});
+    rect.pivot = {0.5f, 1};
+    rect.anchoredPosition = {0, tTop};
+    rect.sizeDelta = {kPanelSize.x - 40, tHeight};
+    TextLabel& label = o.addComponent<TextLabel>();
+    label.fontSize = tSize;
+    label.color = tColor;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    return label;
+}
+
+}  // namespace
+
+ScreenNotice& ScreenNoticeBuilder::Build(Scene& tScene, const SpriteBook& tBook, Vec2 tScreenSize) {
+    SceneObject& root = tScene.createObject("ScreenNotice");
+    root.addComponent<Canvas>().sortOrder = kSortOrder;
+    CanvasScaler& scaler = root.addComponent<CanvasScaler>();
+    scaler.referenceResolution = HudBuilder::kReference;
+    scaler.matchWidthOrHeight = HudBuilder::CanvasMatchFor(tScreenSize);
+    ScreenNotice& notice = root.addComponent<ScreenNotice>();
+
+    SceneObject& panel = tScene.createObject("NoticePanel", &root.transform());
+    RectTransform& rect = panel.addComponent<RectTransform>();
+    rect.setAnchors({0.5f, 0}, {0.5f, 0});
+    rect.pivot = {0.5f, 0};
+    rect.anchoredPosition = {0, kPanelBottom};
+    rect.sizeDelta = kPanelSize;
+    Image& back = panel.addComponent<Image>();
+    back.sprite = tBook.sprite("ui/panel/dark");
+    back.sliceBorder = tBook.border("ui/panel/dark");
+    back.drawWithoutSprite = false;
+    back.color = Color(1, 1, 1, 0.94f);
+    back.raycastTarget = true;  // a click anywhere on it closes it
+    panel.addComponent<Button>("Btn_CloseNotice").onClick.add(Callback::member<&ScreenNotice::Btn_CloseNotice>(notice));
+
+    notice.mPanel = &panel;
+    notice.mTitle = &Line(panel.transform(), "NoticeTitle", -12, 30, 22, kHeading);
+    notice.mText = &Line(panel.transform(), "NoticeText", -46, 50, kTextSize, kText);
+    notice.mLineLength = kLineLength;
+    notice.mMaxLines = kMaxLines;
+    panel.setActive(false);
+    return notice;
+}

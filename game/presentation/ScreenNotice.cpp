@@ -1,0 +1,75 @@
+#include "game/presentation/ScreenNotice.h"
+
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/Utf8.h"
+
+namespace {
+
+// Characters a text takes on a line: wide ones (Hangul, CJK and beyond) take two.
+size_t Width(std::string_view tText) {
+    size_t width = 0;
+    for (size_t i = 0; i < tText.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(tText[i]);
+        if (engine::utf8::isContinuation(byte)) continue;
+        width += byte >= 0xE1 ? 2 : 1;  // 0xE1 leads the code points from U+1000 on
+    }
+    return width;
+}
+
+}  // namespace
+
+ScreenNotice::ScreenNotice(engine::SceneObject& owner) : Behaviour(owner) { sCurrent = this; }
+
+ScreenNotice* ScreenNotice::Current() { return sCurrent.get(); }
+
+void ScreenNotice::Show(std::string_view tTitle, std::string_view tText, float tSeconds) {
+    if (ScreenNotice* notice = Current()) notice->Open(tTitle, tText, tSeconds);
+}
+
+void ScreenNotice::Open(std::string_view tTitle, std::string_view tText, float tSeconds) {
+    if (engine::TextLabel* title = mTitle.get()) title->text.assign(tTitle);
+    if (engine::TextLabel* text = mText.get()) text->text = Wrap(tText);
+    mSecondsLeft = tSeconds;
+    if (engine::SceneObject* panel = mPanel.get()) panel->setActive(true);
+}
+
+void ScreenNotice::Btn_CloseNotice() {
+    mSecondsLeft = 0;
+    if (engine::SceneObject* panel = mPanel.get()) panel->setActive(false);
+}
+
+bool ScreenNotice::IsShown() const {
+    const engine::SceneObject* panel = mPanel.get();
+    return panel && panel->activeSelf();
+}
+
+void ScreenNotice::onUpdate() {
+    if (!IsShown()) return;
+    mSecondsLeft -= scene().unscaledDeltaTime();
+    if (mSecondsLeft <= 0) Btn_CloseNotice();
+}
+
+std::string ScreenNotice::Wrap(std::string_view tText) const {
+    std::vector<std::string> lines(1);
+    bool cut = false;
+    while (!tText.empty() && !cut) {
+        const size_t space = tText.find(' ');
+        const std::string_view word = tText.substr(0, space);
+        tText = space == std::string_view::npos ? std::string_view() : tText.substr(space + 1);
+        if (word.empty()) continue;
+        std::string& line = lines.back();
+        if (line.empty() || Width(line) + 1 + Width(word) <= mLineLength) {
+            line += (line.empty() ? "" : " ") + std::string(word);
+        } else if (lines.size() < mMaxLines) {
+            lines.emplace_back(word);
+        } else {
+            cut = true;
+        }
+    }
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return cut ? text + " \u2026" : text;
+}
