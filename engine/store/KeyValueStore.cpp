@@ -235,7 +235,7 @@ struct KeyValueStore::Salvage {
     Values rows;
     int unreadableStretches = 0;  // parts of the table that could not be read at all
     int rowsWithoutKey = 0;
-    int olderCopies = 0;                   // earlier rows of keys stored twice, passed over
+    int laterCopies = 0;                   // second rows of keys stored twice, passed over
     std::vector<std::string> damagedKeys;  // keys whose value could not be read
     bool tableUnreadable = false;
 
@@ -260,8 +260,10 @@ struct KeyValueStore::Salvage {
             const int size = sqlite3_column_bytes(row, 3);
             if (bytes && size > 0) value.bytes.assign(static_cast<const char*>(bytes), static_cast<size_t>(size));
         }
-        // Rows come in rowid order, and a row written later has the higher rowid.
-        if (!rows.insert_or_assign(std::move(key), std::move(value)).second) ++olderCopies;
+        // Rows come in rowid order, the first written first. A key has a second row only because
+        // its index entry was lost: the game that wrote it had read the key as missing and began
+        // again from the default, so the first row is the player's.
+        if (!rows.try_emplace(std::move(key), std::move(value)).second) ++laterCopies;
     }
 
     // "carried 14 keys into a fresh store; lost: the value of "User_BestKill"".
@@ -271,7 +273,9 @@ struct KeyValueStore::Salvage {
             return "nothing of it could be read, starting from defaults";
         std::string text = "carried " + std::to_string(rows.size()) + (rows.size() == 1 ? " key" : " keys") +
                            " into a fresh store";
-        if (olderCopies > 0) text += " (the later row of " + std::to_string(olderCopies) + " stored twice)";
+        if (laterCopies > 0)
+            text += laterCopies == 1 ? " (passed over 1 later row of a key stored twice)"
+                                     : " (passed over " + std::to_string(laterCopies) + " later rows of keys stored twice)";
         std::vector<std::string> lost;
         if (!damagedKeys.empty()) lost.push_back("the values of " + listOf(damagedKeys));
         if (rowsWithoutKey > 0) lost.push_back(std::to_string(rowsWithoutKey) + " rows without a readable key");
@@ -800,7 +804,7 @@ bool KeyValueStore::flush(int waitMilliseconds) {
     unwrittenLogged_ = true;
     std::vector<std::string_view> keys;
     for (const auto& [key, value] : pending_) keys.push_back(key);
-    logLine("store: " + writeProblem_ + " after waiting " + std::to_string(waitMilliseconds) + " ms; not saved: " +
+    logLine("store: " + writeProblem_ + " (waited " + std::to_string(waitMilliseconds) + " ms); not saved: " +
             (clearAll_ ? std::string("the deletion of every key") + (keys.empty() ? "" : ", ") : std::string()) +
             listOf(keys));
     return false;

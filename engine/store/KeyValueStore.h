@@ -24,8 +24,9 @@
 // Opening checks the whole file (PRAGMA integrity_check, which also compares the key index with
 // the table). A damaged store is moved aside to prefs.sqlite.broken-<YYYYmmdd-HHMMSS>; every row
 // whose key and value can still be read, found by scanning the table itself rather than the
-// index, is carried into a fresh store (of keys stored twice, the later row), and one log line
-// says what was kept and what was lost. A file that is not a database, or a database that is not
+// index, is carried into a fresh store, and one log line says what was kept and what was lost. A
+// key stored twice is there because its index entry was lost and a game that read it as missing
+// wrote it again from the default: its first row is the one carried. A file that is not a database, or a database that is not
 // this store (no kv table, another table of that name, or more than this store holds), is moved
 // aside the same way without anything written to it.
 //

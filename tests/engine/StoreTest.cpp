@@ -1,8 +1,10 @@
 // The saved-state store: typed round trips that survive reopening and a killed process, type
-// mismatches, and what happens to a damaged file or an unusable folder.
+// mismatches, what happens to a damaged file, a stranger's database or an unusable folder, one
+// store per folder, and saves kept while another program holds the file's write lock.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -80,6 +83,56 @@ protected:
     const fs::path root_ = temp_.path();
     const fs::path folder_ = root_ / "data";
 };
+
+// A connection of another program to a database file, for what the store must meet in it.
+class OtherProgram {
+public:
+    explicit OtherProgram(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK) << file;
+    }
+    ~OtherProgram() { sqlite3_close(db_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    void run(const std::string& sql) {
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+            << sql << ": " << (message ? message : "");
+        sqlite3_free(message);
+    }
+    // The first column of the first row, as text; "" when there is none.
+    std::string text(const std::string& sql) {
+        sqlite3_stmt* stmt = nullptr;
+        std::string out;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            out = column ? column : "";
+        }
+        sqlite3_finalize(stmt);
+        return out;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Changes the last byte of `key` where it stands in the store's key index, to the byte after it:
+// the index stays a well-formed tree in order, but no longer matches the table, so lookups of
+// `key` find nothing. A check of the tree alone (quick_check) passes it.
+void damageKeyIndexEntry(const fs::path& file, const std::string& key) {
+    int root = 0;
+    {
+        OtherProgram other(file);
+        root = std::stoi(other.text("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_kv_1'"));
+        ASSERT_EQ(other.text("PRAGMA page_size"), "4096");
+    }
+    std::string bytes = readFile(file);
+    const size_t page = size_t(root - 1) * 4096;
+    const size_t at = bytes.substr(page, 4096).find(key);
+    ASSERT_NE(at, std::string::npos) << key << " not in the index page";
+    ++bytes[page + at + key.size() - 1];
+    writeFile(file, bytes);
+}
 
 const int64_t kInts[] = {0, 250, -1, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN};
 const float kFloats[] = {0.f, 300.5f, -1e-7f, FLT_MAX, FLT_MIN / 4, -INFINITY, 7200.f};
@@ -363,4 +416,184 @@ TEST(StoreFolder, DefaultDataFolderFollowsTheEnvironment) {
     for (const Saved& s : saved) {
         if (s.value) setenv(s.name, s.value->c_str(), 1); else unsetenv(s.name);
     }
+}
+
+TEST_F(StoreTest, ADamagedKeyIndexIsFoundAndEveryReadableRowCarriedIntoAFreshStore) {
+    const fs::path file = folder_ / "prefs.sqlite";
+    {
+        auto store = open();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->setInt("UserData_Coin", 5000));
+        ASSERT_TRUE(store->setInt("User_TotalScore", 8590));
+        ASSERT_TRUE(store->setString("LastNickName", "Ace"));
+        ASSERT_TRUE(store->setFloat("User_FreeCoinTimer", 12.5f));
+        ASSERT_TRUE(store->setInt("Option_Sound", 1));
+    }
+    damageKeyIndexEntry(file, "UserData_Coin");
+    {
+        // What a game that missed the damage did next: read the coins as missing, start again
+        // from the default and write that as a second row. And one value is damaged outright.
+        OtherProgram other(file);
+        EXPECT_EQ(other.text("PRAGMA quick_check"), "ok");
+        other.run("INSERT INTO kv (key, type, value) VALUES ('UserData_Coin', 1, 251)");
+        other.run("UPDATE kv NOT INDEXED SET value = x'00' WHERE key = 'Option_Sound'");
+    }
+    const std::string damaged = readFile(file);
+
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("UserData_Coin"), 5000);
+    EXPECT_EQ(store->getInt("User_TotalScore"), 8590);
+    EXPECT_EQ(store->getString("LastNickName"), "Ace");
+    EXPECT_EQ(store->getFloat("User_FreeCoinTimer"), 12.5f);
+    EXPECT_FALSE(store->hasKey("Option_Sound"));
+
+    const auto moved = brokenFiles();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(readFile(moved[0]), damaged);  // kept as it was found
+    const auto lines = logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    for (const char* said : {"is damaged", "carried 4 keys", "passed over 1 later row", "\"Option_Sound\""})
+        EXPECT_NE(lines[0].find(said), std::string::npos) << said << " in " << lines[0];
+    EXPECT_NE(lines[0].find(moved[0].filename().string()), std::string::npos) << lines[0];
+
+    // What was carried is a sound store of its own.
+    store.reset();
+    auto reopened = open();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->getInt("UserData_Coin"), 5000);
+    EXPECT_EQ(brokenFiles().size(), 1u);
+}
+
+TEST_F(StoreTest, RowsOnEitherSideOfADamagedPartOfTheTableAreCarried) {
+    const fs::path file = folder_ / "prefs.sqlite";
+    constexpr int kKeys = 60;  // 200-byte values: several pages of the table
+    const auto value = [](int i) { return "value" + std::to_string(i) + "-" + std::string(190, 'v'); };
+    {
+        auto store = open();
+        ASSERT_TRUE(store);
+        for (int i = 0; i < kKeys; ++i) ASSERT_TRUE(store->setString("key" + std::to_string(i), value(i)));
+    }
+    // The page of the table that holds key30's value, overwritten.
+    std::string bytes = readFile(file);
+    const size_t at = bytes.find(value(30));
+    ASSERT_NE(at, std::string::npos);
+    const size_t page = at / 4096 * 4096;
+    std::fill(bytes.begin() + long(page), bytes.begin() + long(page + 4096), '\x5a');
+    writeFile(file, bytes);
+
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->hasKey("key30"));
+    for (int i : {0, kKeys - 1}) EXPECT_EQ(store->getString("key" + std::to_string(i)), value(i)) << i;
+    int carried = 0;
+    for (int i = 0; i < kKeys; ++i) carried += store->hasKey("key" + std::to_string(i));
+    EXPECT_GT(carried, kKeys / 2);
+    const auto lines = logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("carried " + std::to_string(carried) + " keys"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("1 unreadable part of the table"), std::string::npos) << lines[0];
+}
+
+TEST_F(StoreTest, AnotherProgramsDatabaseIsSetAsideAsItWas) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"a kv table of another shape", "CREATE TABLE kv (k TEXT, v TEXT); INSERT INTO kv VALUES ('coins', '9');"},
+        {"no kv table", "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('Ace', 9);"},
+        {"more than this store",
+         "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value); "
+         "CREATE TABLE notes (text TEXT); INSERT INTO kv VALUES ('UserData_Coin', 1, 9);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        engine::setLogFile((root_ / "log.txt").string());
+        fs::remove(root_ / "log.txt");
+        { OtherProgram(folder_ / "prefs.sqlite").run(c.sql); }  // in the rollback journal mode
+        const std::string theirs = readFile(folder_ / "prefs.sqlite");
+
+        auto store = open();
+        ASSERT_TRUE(store);
+        EXPECT_FALSE(store->hasKey("UserData_Coin"));
+        const auto moved = brokenFiles();
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(readFile(moved[0]), theirs);  // not switched to WAL, no table added
+        EXPECT_FALSE(fs::exists(moved[0].string() + "-wal"));
+        const auto lines = logLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("is not this game's store"), std::string::npos) << lines[0];
+        ASSERT_TRUE(store->setInt("UserData_Coin", 250));
+    }
+}
+
+TEST_F(StoreTest, OneStoreOwnsAFolderAtATime) {
+    auto first = open();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->setInt("UserData_Coin", 300));
+
+    std::string error;
+    EXPECT_EQ(KeyValueStore::open(folder_.string(), error), nullptr);
+    EXPECT_NE(error.find("another copy of the game"), std::string::npos) << error;
+    EXPECT_NE(error.find(folder_.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("process " + std::to_string(getpid())), std::string::npos) << error;
+    EXPECT_EQ(first->getInt("UserData_Coin"), 300);
+
+    first.reset();
+    auto second = open();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getInt("UserData_Coin"), 300);
+}
+
+TEST_F(StoreTest, SavesTheFileRefusesAreKeptReadAndWrittenOnceItIsFree) {
+    auto store = open();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->setInt("UserData_Coin", 1));
+    ASSERT_TRUE(store->setString("LastNickName", "Ace"));
+
+    auto other = std::make_unique<OtherProgram>(folder_ / "prefs.sqlite");
+    other->run("BEGIN IMMEDIATE");  // holds the file's write lock
+    EXPECT_TRUE(store->setInt("UserData_Coin", 2));
+    EXPECT_TRUE(store->setInt("UserData_Coin", 3));
+    EXPECT_TRUE(store->setString("User_ExitDataTime", "2024-05-01 12:00:00"));
+    EXPECT_TRUE(store->deleteKey("LastNickName"));
+    // Reads see the latest value set at once.
+    EXPECT_EQ(store->getInt("UserData_Coin"), 3);
+    EXPECT_EQ(store->getString("User_ExitDataTime"), "2024-05-01 12:00:00");
+    EXPECT_FALSE(store->hasKey("LastNickName"));
+    EXPECT_EQ(store->getFloat("UserData_Coin", 0.5f), 0.5f);  // still typed
+    EXPECT_EQ(store->pendingWrites(), 3u);
+    EXPECT_NE(store->writeProblem().find("another program"), std::string::npos) << store->writeProblem();
+    EXPECT_EQ(other->text("SELECT value FROM kv WHERE key = 'UserData_Coin'"), "1");
+
+    // Quitting while the lock is still held: the log names what is not saved.
+    EXPECT_FALSE(store->flush(10));
+    const auto aboutTheFile = [&] {
+        std::vector<std::string> found;
+        for (const std::string& line : logLines())
+            if (line.find("prefs.sqlite") != std::string::npos) found.push_back(line);
+        return found;
+    };
+    const auto lines = aboutTheFile();
+    ASSERT_EQ(lines.size(), 2u);  // refused once, not saved once: no line per attempt
+    for (const char* key : {"\"UserData_Coin\"", "\"User_ExitDataTime\"", "\"LastNickName\""})
+        EXPECT_NE(lines[1].find(key), std::string::npos) << lines[1];
+
+    other->run("ROLLBACK");
+    std::this_thread::sleep_for(std::chrono::duration<double>(KeyValueStore::kRetrySeconds * 1.2));
+    store->retryPending();  // what the frame loop calls
+    EXPECT_EQ(store->pendingWrites(), 0u);
+    EXPECT_EQ(store->writeProblem(), "");
+    EXPECT_EQ(other->text("SELECT value FROM kv WHERE key = 'UserData_Coin'"), "3");
+    EXPECT_EQ(other->text("SELECT count(*) FROM kv WHERE key = 'LastNickName'"), "0");
+    EXPECT_EQ(aboutTheFile().size(), 3u);  // and once when they are written
+
+    other.reset();
+    store.reset();
+    auto reopened = open();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->getInt("UserData_Coin"), 3);
+    EXPECT_EQ(reopened->getString("User_ExitDataTime"), "2024-05-01 12:00:00");
 }
