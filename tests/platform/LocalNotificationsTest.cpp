@@ -1,14 +1,16 @@
 // The pending-notification list kept in the data folder: schedule, replace, cancel, show when
-// due, and a damaged file.
+// due, a damaged file, and a full disk.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/LocalNotifications.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 using platform::LocalNotifications;
@@ -96,4 +98,23 @@ TEST_F(LocalNotificationsTest, ADamagedListIsReportedAndDropped) {
         list.schedule(Request(1, 1000, "fresh"));  // and the list works again
         EXPECT_EQ(LocalNotifications(folder_.string()).pending().size(), 1u);
     }
+}
+
+TEST_F(LocalNotificationsTest, AListThatCannotBeWrittenLeavesTheOldOneAsItWas) {
+    { LocalNotifications(folder_.string()).schedule(Request(1, 60'000, "kept")); }
+    const std::filesystem::path file = folder_ / LocalNotifications::kFileName;
+    std::ifstream before(file);
+    const std::string old{std::istreambuf_iterator<char>(before), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(old.empty());
+
+    // Smaller than the new list: its write fails part-way.
+    const int code = OnAFullDisk(old.size(), [&] {
+        LocalNotifications list(folder_.string());
+        list.schedule(Request(2, 60'000, "a second reminder with a longer text than the first one had"));
+        return list.pending().size() == 2 ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    LocalNotifications reopened(folder_.string());
+    ASSERT_EQ(reopened.pending().size(), 1u);
+    EXPECT_EQ(reopened.pending()[0].request.message, "kept");
 }

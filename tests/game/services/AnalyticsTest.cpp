@@ -1,5 +1,6 @@
 // Analytics: the two event kinds as JSON Lines in the data folder, every line valid JSON whatever
-// the strings hold, appended across runs, and kept in memory without a data folder.
+// the strings hold, appended across runs, whole lines on a full disk, and kept in memory without
+// a data folder.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -17,6 +18,7 @@
 #include "game/services/AnalyticsCode.h"
 #include "game/services/AnalyticsManager.h"
 #include "platform/Analytics.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
 
@@ -119,6 +121,19 @@ TEST_F(AnalyticsFixture, RunsAppendAndAHalfWrittenLineIsLeftOnItsOwn) {
     EXPECT_EQ(lines[1], "{\"time\":\"2024");
     for (size_t i : {0u, 2u, 3u}) EXPECT_FALSE(Json::parse(lines[i], nullptr, false).is_discarded()) << lines[i];
     EXPECT_EQ(Json::parse(lines[3])["name"], "third");
+}
+
+TEST_F(AnalyticsFixture, AnEventTheDiskCannotTakeLeavesWholeLinesAndIsKeptInMemory) {
+    { platform::Analytics(root.string()).customEvent("first", {{"run", 1}}); }
+    const std::string before = Text();
+    // Room for part of the next line only.
+    const int code = OnAFullDisk(before.size() + 20, [&] {
+        platform::Analytics analytics(root.string());
+        analytics.customEvent("second", {{"run", 2}});
+        return analytics.keptLines().size() == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Text(), before);
 }
 
 TEST_F(AnalyticsFixture, WithoutADataFolderEventsStayInMemory) {
