@@ -1,13 +1,16 @@
 // The window's OpenGL renderer drawn and read back: channels stay in place, blending is
-// premultiplied over the frame, tinted, plain white and untextured runs each come out right, and a
-// render target draws back upright where it was painted. It needs a display and runs with the
-// window tests, under Xvfb (SKYRAID_WINDOW_TESTS set); run anywhere else, it is skipped.
+// premultiplied over the frame, tinted, plain white and untextured runs each come out right, a
+// render target draws back upright where it was painted, and a screenshot that cannot be written
+// fails. It needs a display and runs with the window tests, under Xvfb (SKYRAID_WINDOW_TESTS
+// set); run anywhere else, it is skipped.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +30,11 @@ struct Rgb {
 };
 
 constexpr int kWidth = 320, kHeight = 240;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 constexpr int kTolerance = 3;  // rounding of premultiplied 8-bit colour
 
 class SdlRendererTest : public ::testing::Test {
@@ -150,3 +158,16 @@ TEST_F(SdlRendererTest, RenderTargetDrawsBackUprightWhereItWasPainted) {
 }
 
 }  // namespace
+
+TEST_F(SdlRendererTest, AScreenshotThatCannotBeWrittenFailsAndLeavesTheOldFile) {
+    renderer().beginFrame(Color::rgb(0x00ff00));
+    renderer().endFrame();
+    const std::string path = (folder_.path() / "shot.png").string();
+    ASSERT_TRUE(renderer().saveScreenshot(path));
+    const std::string before = ReadAll(path);
+    EXPECT_EQ(before.substr(1, 3), "PNG");
+
+    EXPECT_FALSE(renderer().saveScreenshot("/dev/full"));
+    EXPECT_FALSE(renderer().saveScreenshot(folder_.path().string()));  // a folder
+    EXPECT_EQ(ReadAll(path), before);
+}
