@@ -1,9 +1,11 @@
 // The whole game scene as the app builds it, headless, over a fresh data folder: a quick match
 // of fighter type 0 flown with the stick for a few seconds, then the app quits. Checks the
 // arena's population, the player's fighter and what the store kept. Also the default launch
-// played on through several deaths, and scripted play: presses that reach what the HUD's
-// buttons do, and a script that goes on while the app is in the background.
+// played on through several deaths, scripted play: presses that reach what the HUD's buttons do,
+// and a script that goes on while the app is in the background; and that the player is told on
+// the screen when progress is not being saved.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/combat/FlightObjectControl.h"
 #include "game/combat/Flight_User.h"
 #include "game/combat/StatData.h"
@@ -28,6 +31,7 @@
 #include "game/match/GameManager.h"
 #include "game/presentation/FadeUI.h"
 #include "game/presentation/JoystickController.h"
+#include "game/presentation/ScreenNotice.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
@@ -344,6 +348,66 @@ TEST_F(GameSceneTest, TheJoystickSitsOnTheStoredControlSide) {
         ASSERT_NE(rect, nullptr);
         EXPECT_EQ(rect->anchorMin.x, c.anchorX);
     }
+}
+
+// Told at once: at the first frame when another copy of the game owns the data folder, and in
+// the frame after the store's file first refuses a save; once for each problem.
+TEST_F(GameSceneTest, ThePlayerIsToldAtOnceWhenProgressIsNotSaved) {
+    engine::HeadlessBackend backend;
+    {
+        GameManager::UseSaveStore(nullptr);
+        std::string error;
+        auto otherCopy = engine::KeyValueStore::open(folder_.string(), error);
+        ASSERT_TRUE(otherCopy) << error;
+        EXPECT_FALSE(GameManager::OpenSaveStore(folder_.string())) << "nothing is kept in another copy's folder";
+
+        engine::Scene scene("Game");
+        GameScene game;
+        ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+        engine::App loop(scene, backend);
+        ASSERT_TRUE(loop.step());
+        ScreenNotice* notice = game.notice.get();
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->IsShown());
+        EXPECT_EQ(notice->mTitle->text, "Progress will not be saved");
+        EXPECT_NE(notice->mText->text.find("Another copy of the game is using the data folder"), std::string::npos)
+            << notice->mText->text;
+        notice->Btn_CloseNotice();
+        ASSERT_TRUE(loop.step());
+        EXPECT_FALSE(notice->IsShown());
+    }
+
+    ASSERT_TRUE(GameManager::OpenSaveStore(folder_.string()));
+    ASSERT_EQ(GameManager::SaveProblem(), "");
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    engine::App loop(scene, backend);
+    ASSERT_TRUE(loop.step());
+    ScreenNotice* notice = game.notice.get();
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->IsShown());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    GameManager::SetChangeUser_Coin(5);
+    ASSERT_TRUE(loop.step());
+    EXPECT_TRUE(notice->IsShown());
+    for (const char* said : {"Cannot write", "writing to it"})
+        EXPECT_NE(notice->mText->text.find(said), std::string::npos) << notice->mText->text;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    // Quitting writes what was kept.
+    const int32_t coins = GameManager::mUser_Coin;
+    scene.appQuit();
+    EXPECT_EQ(GameManager::SaveProblem(), "");
+    GameManager::UseSaveStore(nullptr);
+    std::string error;
+    auto store = engine::KeyValueStore::open(folder_.string(), error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->getInt("UserData_Coin"), coins);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The whole game, headless, driven by a script: a fresh data folder, a match fought for a
 // minute of game time, quit; then what the store kept, and a second launch over the same folder.
 // Also the script's own checks: every bad line stops the game before it starts, and an
-// expectation the run does not meet fails it with exit code 3.
+// expectation the run does not meet fails it with exit code 3; and a run that cannot save ends
+// with exit code 4.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,8 +31,17 @@ protected:
 
     // The game binary, headless on seed tSeed, over the data folder tData of the test's folder.
     GameRun Launch(const fs::path& tScript, uint64_t tSeed = 1, const std::string& tData = "data") const {
-        return RunGame(std::string(SKYRAID_BINARY) + " --headless --country US --seed " + std::to_string(tSeed) +
-                       " --data-dir '" + (folder_ / tData).string() + "' --script '" + tScript.string() + "'");
+        return Play(tScript, (folder_ / tData).string(), tSeed);
+    }
+
+    // The same over any data folder; tShell, when given, is a shell's command line that the
+    // game's command completes (one that sets up the process and execs its last words).
+    GameRun Play(const fs::path& tScript, const std::string& tDataDir, uint64_t tSeed = 1,
+                 const std::string& tShell = {}) const {
+        const std::string game = std::string(SKYRAID_BINARY) + " --headless --country US --seed " +
+                                 std::to_string(tSeed) + " --data-dir '" + tDataDir + "' --script '" +
+                                 tScript.string() + "'";
+        return RunGame(tShell.empty() ? game : "sh -c \"" + tShell + " " + game + "\"");
     }
 
     std::unique_ptr<engine::KeyValueStore> Store(const std::string& tData = "data") const {
@@ -232,6 +242,36 @@ TEST_F(ScenarioTest, AnUnmetUntilFailsTheRunAndKeepsTheSavedData) {
     auto store = Store();
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getString("LastNickName"), nickName);
+}
+
+// Headless, nobody could be told that progress is not kept: such a run fails with its own exit
+// code, at once when the data folder cannot be used, after the run when the disk fills up in it.
+TEST_F(ScenarioTest, AHeadlessRunThatCannotSaveEndsWithExitCode4) {
+    const fs::path quick = Write("quick.txt", "start 0\nwait 2\nquit\n");
+    Write("file", "a file, not a folder");
+    auto running = Store("running");  // another copy of the game, playing on this folder
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(running->setInt("UserData_Coin", 777));
+    const struct {
+        std::string dataDir;
+        std::string shell;
+        const char* mention;
+    } cases[] = {
+        {(folder_ / "file").string(), "", "cannot create data folder"},
+        {"/proc", "", "/proc"},
+        {(folder_ / "running").string(), "", "another copy of the game is using the data folder"},
+        // Files of at most 40 000 bytes: room for the store's shared index (32 KiB), none for the
+        // saves of a first launch in its journal.
+        {(folder_ / "full").string(), "trap '' XFSZ; exec prlimit --fsize=40000", "cannot write"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataDir);
+        const GameRun run = Play(quick, c.dataDir, 1, c.shell);
+        EXPECT_EQ(run.exitCode, 4) << run.output;
+        EXPECT_NE(run.output.find("skyraid: progress"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.mention), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(running->getInt("UserData_Coin"), 777);
 }
 
 }  // namespace
