@@ -217,12 +217,13 @@ TEST_F(SaveDataTest, AnUnusableDataFolderMeansDefaultsInMemoryAndOneLogLine) {
     std::ofstream(folder_ / "file") << "a file, not a folder";
     const fs::path log = folder_ / "log.txt";
     engine::setLogFile(log.string());
-    GameManager::OpenSaveStore((folder_ / "file" / "data").string());
+    EXPECT_FALSE(GameManager::OpenSaveStore((folder_ / "file" / "data").string()));
     engine::setLogFile({});
 
     const std::string text = ReadLog(log);
     EXPECT_NE(text.find("playing on defaults"), std::string::npos) << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << text;  // one line
+    EXPECT_NE(GameManager::SaveProblem().find((folder_ / "file").string()), std::string::npos);
     GameManager::LoadData();
     EXPECT_EQ(GameManager::mUser_Coin, 250);
     GameManager::SetChangeUser_Coin(5);
