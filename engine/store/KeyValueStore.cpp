@@ -584,7 +584,8 @@ std::string KeyValueStore::defaultDataFolder() {
 KeyValueStore::KeyValueStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 KeyValueStore::~KeyValueStore() {
-    if (pendingWrites() > 0 && get_) flush(kCloseWaitMilliseconds);
+    // Values a flush has already given up on (and named in the log) are not waited for again.
+    if (pendingWrites() > 0 && get_ && !unwrittenLogged_) flush(kCloseWaitMilliseconds);
     for (sqlite3_stmt* stmt : {get_, set_, delete_, deleteAll_}) sqlite3_finalize(stmt);
     sqlite3_close_v2(db_);  // also checkpoints the WAL into the file
     // Only now may another copy of the game take the folder.

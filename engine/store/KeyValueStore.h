@@ -69,7 +69,8 @@ public:
     // HOME is unset); empty when no home folder is known.
     static std::string defaultDataFolder();
 
-    // Writes what is still kept (waiting up to a second for the file), then closes it.
+    // Writes what is still kept (waiting up to a second for the file) unless a flush gave up on
+    // it already, then closes the file and lets go of the folder.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;

@@ -74,9 +74,12 @@ std::string gFolderProblem;
 // The save problem the player was last told about.
 std::string gToldSaveProblem;
 
-// What the player is told, with the reason under it, when progress stops being saved.
+// What the player is told, with the reason under it, when progress stops being saved: nothing of
+// the run when the data folder cannot be used, or not yet while the store's file refuses writes.
 constexpr const char* kNotSavedEnglish = "Progress will not be saved";
 constexpr const char* kNotSavedKorean = "진행 상황이 저장되지 않습니다";
+constexpr const char* kNotSavedYetEnglish = "Progress not saved yet: it is kept until it can be";
+constexpr const char* kNotSavedYetKorean = "아직 저장하지 못했습니다: 저장할 수 있을 때 저장합니다";
 constexpr float kNotSavedSeconds = 10.0f;
 // How long the quit waits for a store file that another program keeps locked.
 constexpr int kQuitWaitMilliseconds = 5000;
@@ -149,6 +152,7 @@ bool GameManager::OpenSaveStore(const std::string& folder) {
 void GameManager::UseSaveStore(std::unique_ptr<engine::KeyValueStore> tStore) {
     gStore = std::move(tStore);
     gFolderProblem.clear();
+    gToldSaveProblem.clear();
 }
 
 const std::string& GameManager::SaveProblem() {
@@ -163,7 +167,10 @@ void GameManager::KeepSaving(engine::Scene&) {
     if (problem.empty()) return;
     std::string reason = problem;
     reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-    ScreenNotice::Show(mIsKorean ? kNotSavedKorean : kNotSavedEnglish, reason, kNotSavedSeconds);
+    const bool never = !gFolderProblem.empty();
+    const char* title = never ? (mIsKorean ? kNotSavedKorean : kNotSavedEnglish)
+                              : (mIsKorean ? kNotSavedYetKorean : kNotSavedYetEnglish);
+    ScreenNotice::Show(title, reason, kNotSavedSeconds);
 }
 
 void GameManager::ResetSaveStore() {

@@ -394,6 +394,7 @@ TEST_F(GameSceneTest, ThePlayerIsToldAtOnceWhenProgressIsNotSaved) {
     GameManager::SetChangeUser_Coin(5);
     ASSERT_TRUE(loop.step());
     EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->mTitle->text, "Progress not saved yet: it is kept until it can be");
     for (const char* said : {"Cannot write", "writing to it"})
         EXPECT_NE(notice->mText->text.find(said), std::string::npos) << notice->mText->text;
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
