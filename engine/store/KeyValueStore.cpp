@@ -196,7 +196,8 @@ struct FdGuard {
 
 // The scan of a damaged table: its rows in rowid order after `after`, read from the table's own
 // pages, never through the key index. Returns the first step's result.
-constexpr const char* kScanSql = "SELECT rowid, key, type, value FROM kv NOT INDEXED WHERE rowid > ?1 ORDER BY rowid";
+constexpr const char* kScanSql =
+    "SELECT rowid, key, type, value FROM kv NOT INDEXED WHERE rowid > ?1 ORDER BY rowid";
 
 int scanAfter(sqlite3_stmt* scan, int64_t after) {
     sqlite3_reset(scan);
@@ -246,7 +247,8 @@ struct KeyValueStore::Salvage {
         }
         const auto* keyBytes = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
         std::string key(keyBytes ? keyBytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 1)));
-        const int storedType = sqlite3_column_type(row, 2) == SQLITE_INTEGER ? sqlite3_column_int(row, 2) : 0;
+        const int64_t type = sqlite3_column_type(row, 2) == SQLITE_INTEGER ? sqlite3_column_int64(row, 2) : 0;
+        const int storedType = type >= 1 && type <= 3 ? static_cast<int>(type) : 0;
         if (!isIntact(storedType, sqlite3_column_type(row, 3))) {
             damagedKeys.push_back(std::move(key));
             return;
@@ -266,18 +268,19 @@ struct KeyValueStore::Salvage {
         if (!rows.try_emplace(std::move(key), std::move(value)).second) ++laterCopies;
     }
 
-    // "carried 14 keys into a fresh store; lost: the value of "User_BestKill"".
+    // "carried 14 keys into a fresh store; lost: the value of "User_BestKill"", for the log.
     std::string summary() {
         std::erase_if(damagedKeys, [&](const std::string& key) { return rows.contains(key); });
         if (tableUnreadable || (rows.empty() && damagedKeys.empty() && rowsWithoutKey == 0))
             return "nothing of it could be read, starting from defaults";
         std::string text = "carried " + std::to_string(rows.size()) + (rows.size() == 1 ? " key" : " keys") +
                            " into a fresh store";
-        if (laterCopies > 0)
-            text += laterCopies == 1 ? " (passed over 1 later row of a key stored twice)"
-                                     : " (passed over " + std::to_string(laterCopies) + " later rows of keys stored twice)";
+        if (laterCopies == 1) text += " (passed over 1 later row of a key stored twice)";
+        if (laterCopies > 1)
+            text += " (passed over " + std::to_string(laterCopies) + " later rows of keys stored twice)";
         std::vector<std::string> lost;
-        if (!damagedKeys.empty()) lost.push_back("the values of " + listOf(damagedKeys));
+        if (!damagedKeys.empty())
+            lost.push_back((damagedKeys.size() == 1 ? "the value of " : "the values of ") + listOf(damagedKeys));
         if (rowsWithoutKey > 0) lost.push_back(std::to_string(rowsWithoutKey) + " rows without a readable key");
         if (unreadableStretches > 0)
             lost.push_back(std::to_string(unreadableStretches) + " unreadable part" +

@@ -1,6 +1,7 @@
 // GameManager's saved player state: the keys of the store, loading at start-up, the full and the
-// single-key saves, the coin operations, the app pause and quit handlers; the language choice,
-// the return reminder and the device bridge.
+// single-key saves, what the player is told when progress is not being saved, the coin
+// operations, the app pause and quit handlers; the language choice, the return reminder and the
+// device bridge.
 //
 // Keys of the store, with their encoding and the default a missing key reads as:
 //   "First"                        int    1 once the first launch has run          0
@@ -69,6 +70,7 @@ constexpr int kReminderHour = 18;
 constexpr size_t kReminderDialog = 6;
 
 std::unique_ptr<engine::KeyValueStore> gStore;
+std::string gUnreadableExitTimeLogged;
 // Why the data folder could not be used; the store then lives in memory.
 std::string gFolderProblem;
 // The save problem the player was last told about.
@@ -83,7 +85,6 @@ constexpr const char* kNotSavedYetKorean = "아직 저장하지 못했습니다:
 constexpr float kNotSavedSeconds = 10.0f;
 // How long the quit waits for a store file that another program keeps locked.
 constexpr int kQuitWaitMilliseconds = 5000;
-std::string gUnreadableExitTimeLogged;
 
 engine::KeyValueStore& store() { return GameManager::SaveStore(); }
 
