@@ -298,7 +298,7 @@ private:
 
     static void UpdateGameDeltaTime(engine::Scene& scene);
     // ResetClassState's part for the saved state: no store (the next use opens an in-memory
-    // one) and no unreadable exit time logged yet.
+    // one), no unreadable exit time logged yet and no problem with saving known or told.
     static void ResetSaveStore();
     // The ranking's shared steps; tMarks: set the arena's leader and destroyer marks.
     void SortAndShowRanking(bool tMarks);

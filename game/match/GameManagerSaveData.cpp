@@ -177,6 +177,8 @@ void GameManager::KeepSaving(engine::Scene&) {
 void GameManager::ResetSaveStore() {
     gStore.reset();
     gUnreadableExitTimeLogged.clear();
+    gFolderProblem.clear();
+    gToldSaveProblem.clear();
 }
 
 // --- Loading ---
