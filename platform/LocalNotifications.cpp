@@ -101,8 +101,10 @@ void LocalNotifications::save() const {
     if (folder_.empty()) return;
     nlohmann::json list = nlohmann::json::array();
     for (const PendingNotification& p : pending_) list.push_back(toJson(p));
+    const std::string text =
+        nlohmann::json{{"pending", list}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!engine::writeFileAtomically(filePath(), nlohmann::json{{"pending", list}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
+    if (!engine::writeFileAtomically(filePath(), text, error))
         engine::logLine("local notifications: " + error + "; the list on disk is left as it was");
 }
 

@@ -19,6 +19,9 @@ constexpr size_t kBatchReserve = 16384;  // vertices; a match frame needs a few 
 
 constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColorAttribute = 2;
 
+// The bytes a stream of encodePng appends to.
+std::string* bytesOf(SDL_RWops* tStream) { return static_cast<std::string*>(tStream->hidden.unknown.data1); }
+
 // The PNG of a surface as bytes in memory, so that the file is written (and every write checked)
 // by the game's own file writer. SDL_image writes through a stream that appends to tOut.
 bool encodePng(SDL_Surface* tSurface, std::string& tOut) {
@@ -26,17 +29,17 @@ bool encodePng(SDL_Surface* tSurface, std::string& tOut) {
     if (!stream) return false;
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = &tOut;
-    stream->size = [](SDL_RWops* s) -> Sint64 { return Sint64(static_cast<std::string*>(s->hidden.unknown.data1)->size()); };
+    stream->size = [](SDL_RWops* s) -> Sint64 { return Sint64(bytesOf(s)->size()); };
     stream->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
         // The stream only grows at its end, where it always stands: saying where that is, is the
         // one seek it can do.
-        const Sint64 end = Sint64(static_cast<std::string*>(s->hidden.unknown.data1)->size());
+        const Sint64 end = Sint64(bytesOf(s)->size());
         const Sint64 to = whence == RW_SEEK_SET ? offset : end + offset;
         return to == end ? end : -1;
     };
     stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     stream->write = [](SDL_RWops* s, const void* bytes, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(s->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+        bytesOf(s)->append(static_cast<const char*>(bytes), size * count);
         return count;
     };
     stream->close = [](SDL_RWops* s) -> int {

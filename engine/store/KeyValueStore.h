@@ -12,23 +12,22 @@
 // synced only at checkpoints), but the file stays consistent.
 //
 // A save never blocks the frame loop: a write waits at most kWriteWaitMilliseconds for the file.
-// When it cannot be written then (another program holds the file's write lock, the disk is
-// full, the file turned read-only), the value is kept in memory, every read sees it at once, and
-// it is written, together with every other kept value in one transaction, as soon as the file
-// takes it: at the next write or retryPending() (which its owner calls once a frame) at least
-// kRetrySeconds after the last attempt, and at the latest by flush() at quit, which may wait
-// longer. Such a set is durable as soon as the file is free again; until then writeProblem()
-// says why it is not. A kept value is never dropped: one that even the last flush cannot write is
-// named in the log.
+// When it cannot be written then (another program holds the file's write lock, the disk is full
+// or fails), the value is kept in memory, every read sees it at once, and it is written, together
+// with every other kept value in one transaction, as soon as the file takes it: at the next write
+// or retryPending() (which its owner calls once a frame) at least kRetrySeconds after the last
+// attempt, and at the latest by flush() at quit, which may wait longer. Such a set is durable as
+// soon as the file is free again; until then writeProblem() says why it is not. A kept value is
+// never dropped: one that even the last flush cannot write is named in the log.
 //
 // Opening checks the whole file (PRAGMA integrity_check, which also compares the key index with
 // the table). A damaged store is moved aside to prefs.sqlite.broken-<YYYYmmdd-HHMMSS>; every row
 // whose key and value can still be read, found by scanning the table itself rather than the
 // index, is carried into a fresh store, and one log line says what was kept and what was lost. A
 // key stored twice is there because its index entry was lost and a game that read it as missing
-// wrote it again from the default: its first row is the one carried. A file that is not a database, or a database that is not
-// this store (no kv table, another table of that name, or more than this store holds), is moved
-// aside the same way without anything written to it.
+// wrote it again from the default: its first row is the one carried. A file that is not a
+// database, or a database that is not this store (no kv table, another table of that name, or
+// more than this store holds), is moved aside the same way without anything written to it.
 //
 // Not thread-safe: use one store from one thread.
 #pragma once
