@@ -69,16 +69,20 @@ RectTransform& RectTransform::require(SceneObject& object) {
     return object.addComponent<RectTransform>();
 }
 
-Rect RectTransform::screenRect() const {
-    RectFrame f = frame();
+ScreenBounds screenBoundsOf(const RectFrame& f) {
     const Rect& r = f.rect;
     Vec2 corners[4] = {f.toScreen.apply({r.x, r.y}), f.toScreen.apply({r.x + r.w, r.y}),
                        f.toScreen.apply({r.x + r.w, r.y + r.h}), f.toScreen.apply({r.x, r.y + r.h})};
-    Vec2 lo = corners[0], hi = corners[0];
+    ScreenBounds b{corners[0], corners[0]};
     for (Vec2 c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+        b.lo = {std::min(b.lo.x, c.x), std::min(b.lo.y, c.y)};
+        b.hi = {std::max(b.hi.x, c.x), std::max(b.hi.y, c.y)};
     }
+    return b;
+}
+
+Rect RectTransform::screenRect() const {
+    auto [lo, hi] = screenBoundsOf(frame());
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 

@@ -23,6 +23,13 @@ struct RectFrame {
     Rect rect;
 };
 
+// The least and greatest window-pixel corners of the axis-aligned box around a frame's
+// rectangle (rotated or scaled as the frame is).
+struct ScreenBounds {
+    Vec2 lo, hi;
+};
+ScreenBounds screenBoundsOf(const RectFrame& frame);
+
 class RectTransform final : public Component {
 public:
     explicit RectTransform(SceneObject& owner);

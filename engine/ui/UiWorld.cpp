@@ -118,14 +118,7 @@ void UiWorld::layout(Vec2 screenSize) {
 // A world-space canvas well off the screen (by more than its own size) is skipped: most fighters
 // of the arena are out of view at any time.
 bool UiWorld::culled(const Canvas&, const RectFrame& root, Vec2 screen) const {
-    const Rect& r = root.rect;
-    Vec2 c[4] = {root.toScreen.apply({r.x, r.y}), root.toScreen.apply({r.x + r.w, r.y}),
-                 root.toScreen.apply({r.x + r.w, r.y + r.h}), root.toScreen.apply({r.x, r.y + r.h})};
-    Vec2 lo = c[0], hi = c[0];
-    for (Vec2 p : c) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
+    auto [lo, hi] = screenBoundsOf(root);
     Vec2 margin = hi - lo;
     return hi.x + margin.x < 0 || hi.y + margin.y < 0 || lo.x - margin.x > screen.x || lo.y - margin.y > screen.y;
 }

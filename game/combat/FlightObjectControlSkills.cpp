@@ -9,6 +9,7 @@
 #include "game/combat/StatData.h"
 #include "game/combat/SubFlightControl.h"
 #include "game/presentation/PlaySpriteRendererEffect.h"
+#include "game/ui/WidgetSetters.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ constexpr float kBoomFrameTime = 0.05f;
 constexpr int32_t ShieldPointsOfGrade(int32_t g) { return 60 + 20 * g; }
 constexpr int32_t DashDamageOfGrade(int32_t g) { return 60 + 30 * g; }
 constexpr float DashFrameTimeOfGrade(int32_t g) { return 0.2f + 0.1f * static_cast<float>(g); }
-
-void SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive) {
-    if (engine::SceneObject* o = tObject.get()) o->setActive(tActive);
-}
 
 }  // namespace
 

@@ -9,8 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
 #include "game/combat/StatData.h"
 #include "game/core/ResourceNames.h"
 #include "game/core/Saturating.h"
@@ -21,29 +19,11 @@
 #include "game/presentation/SoundManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowManager.h"
+#include "game/ui/WidgetSetters.h"
 
 namespace {
 
 std::string LevelText(int32_t tLevel) { return "Lv. " + std::to_string(tLevel); }
-std::string SkillPointText(int32_t tPoints) { return "SKILL POINT : " + std::to_string(tPoints); }
-
-void SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive) {
-    if (engine::SceneObject* o = tObject.get()) o->setActive(tActive);
-}
-
-// HUD widgets. Each write does nothing while its widget is absent.
-void SetText(const engine::Ref<engine::TextLabel>& tLabel, const std::string& tText) {
-    if (engine::TextLabel* label = tLabel.get()) label->text = tText;
-}
-void SetFill(const engine::Ref<engine::Image>& tImage, float tFill) {
-    if (engine::Image* image = tImage.get()) image->fillAmount = tFill;
-}
-void SetImageShown(const engine::Ref<engine::Image>& tImage, bool tShown) {
-    if (engine::Image* image = tImage.get()) image->enabled = tShown;
-}
-void SetImageSprite(const engine::Ref<engine::Image>& tImage, const engine::Sprite& tSprite) {
-    if (engine::Image* image = tImage.get()) image->sprite = tSprite;
-}
 
 bool SkillKeyPressed(const engine::Input& tInput) {
     return tInput.keyPressed(engine::Key::Space) || tInput.padPressed(engine::PadButton::A);
@@ -62,6 +42,10 @@ engine::Vec3 Normalized(const engine::Vec3& v) {
 }
 
 }  // namespace
+
+std::string SkillPointText(int32_t tPoints) { return "SKILL POINT : " + std::to_string(tPoints); }
+
+float SkillGaugeFill(int32_t tLevel) { return static_cast<float>(tLevel) * 0.14f + 0.015f; }
 
 float ExpGaugeFill(const std::array<int32_t, kMaxFlightLevel>& tLevelUp_EXP, int32_t tLevel, int32_t tExp) {
     const int32_t from = tLevelUp_EXP[static_cast<size_t>(tLevel - 1)];
@@ -84,8 +68,8 @@ void Flight_User::InitFlight(int32_t tFlightType_Num, int32_t /*tAllyNum*/) {
 
     if (cached) {
         const size_t type = static_cast<size_t>(mFlightType_Category);
-        SetImageSprite(cached->mSkillBtn_Img, cached->mUserSkill_Sprite[type]);
-        SetImageSprite(cached->mSkillBtn_Img_UnActive, cached->mUserSkill_UnActive_Sprite[type]);
+        SetSprite(cached->mSkillBtn_Img, cached->mUserSkill_Sprite[type]);
+        SetSprite(cached->mSkillBtn_Img_UnActive, cached->mUserSkill_UnActive_Sprite[type]);
         mSkill_CoolTime_Img = cached->mSkillBtn_CoolImg;
         SetImageShown(cached->mSkillBtn_Img, false);
     }
@@ -206,10 +190,8 @@ void Flight_User::SetStat() {
     ShowSkillGauges(*cached);
 }
 
-// Each skill gauge fills by 0.14 per level, from 0.015 at level 0 to 0.995 at level 7.
 void Flight_User::ShowSkillGauges(CachedManager& cached) const {
-    for (size_t i = 0; i < cached.mUserSkill_Gauge.size(); ++i)
-        SetFill(cached.mUserSkill_Gauge[i], static_cast<float>(mSkillLevel[i]) * 0.14f + 0.015f);
+    for (size_t i = 0; i < cached.mUserSkill_Gauge.size(); ++i) SetFill(cached.mUserSkill_Gauge[i], SkillGaugeFill(mSkillLevel[i]));
 }
 
 // ---------------------------------------------------------------------------------------------

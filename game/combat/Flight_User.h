@@ -84,6 +84,10 @@ private:
     void ShowSkillGauges(CachedManager& cached) const;
 };
 
+// The skill-point label: "SKILL POINT : 3".
+std::string SkillPointText(int32_t tPoints);
+// A stat's gauge fill at its upgrade level: 0.14 per level, from 0.015 at level 0 to 0.995 at 7.
+float SkillGaugeFill(int32_t tLevel);
 // The EXP bar's fill at tLevel (1..44): how far tExp has come from the level's threshold to the
 // next one.
 float ExpGaugeFill(const std::array<int32_t, kMaxFlightLevel>& tLevelUp_EXP, int32_t tLevel, int32_t tExp);

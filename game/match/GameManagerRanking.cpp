@@ -3,12 +3,11 @@
 // filled, with the player in the fifth row at their true place when not among the first four.
 #include <algorithm>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
 #include "game/combat/FlightObjectControl.h"
 #include "game/combat/Flight_User.h"
 #include "game/match/GameManager.h"
 #include "game/ui/CachedManager.h"
+#include "game/ui/WidgetSetters.h"
 
 namespace {
 
@@ -16,16 +15,6 @@ constexpr int32_t kRows = 5;
 constexpr int32_t kLastRow = kRows - 1;
 constexpr size_t kLeaderMark = 0;
 constexpr size_t kDestroyerMark = 1;
-
-void SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive) {
-    if (engine::SceneObject* o = tObject.get()) o->setActive(tActive);
-}
-void SetText(const engine::Ref<engine::TextLabel>& tLabel, const std::string& tText) {
-    if (engine::TextLabel* label = tLabel.get()) label->text = tText;
-}
-void SetSprite(const engine::Ref<engine::Image>& tImage, const engine::Sprite& tSprite) {
-    if (engine::Image* image = tImage.get()) image->sprite = tSprite;
-}
 
 }  // namespace
 
@@ -98,7 +87,7 @@ void GameManager::RankSetDisplay(int32_t tNum, bool mIsMyRank) {
         SetText(cached->mRanking_Score[row], ScoreToString(tFighter->mGetTotalExp));
         const float bar = mRankTopScore == 0 ? 0.0f
                                              : static_cast<float>(tFighter->mGetTotalExp) / static_cast<float>(mRankTopScore);
-        if (engine::Image* gauge = cached->mRanking_Gauge[row].get()) gauge->fillAmount = bar;
+        SetFill(cached->mRanking_Gauge[row], bar);
     };
     auto aiSprite = [&](const FlightObjectControl* tFighter) {
         return tFighter ? cached->mAIFlight_Sprite[static_cast<size_t>(tFighter->mFlightType_Num)] : engine::Sprite{};

@@ -1,12 +1,11 @@
 // The skill-up panel's eight buttons: while the player's fighter has unspent skill points, each
 // press spends one on a stat, up to level 7. The last point closes the panel.
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextLabel.h"
 #include "game/combat/Flight_User.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/ui/CachedManager.h"
+#include "game/ui/WidgetSetters.h"
 
 namespace {
 
@@ -15,13 +14,6 @@ constexpr int32_t kSpecialCoolTimeStat = 7;
 // Where the closed panel rests, in its parent's UI space (the panel's anchors sit at the
 // parent's centre, so its anchored position is that offset).
 constexpr engine::Vec2 kPanelRestPosition{35, 130};
-
-// 0.015 at level 0, 0.155 at level 1, up to 0.995 at level 7.
-float StatBarFill(int32_t tLevel) { return static_cast<float>(tLevel) * 0.14f + 0.015f; }
-
-void SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive) {
-    if (engine::SceneObject* o = tObject.get()) o->setActive(tActive);
-}
 
 }  // namespace
 
@@ -53,9 +45,8 @@ void GameManager::SkillUP(int32_t tStat) {
 
     CachedManager* cached = CachedManager::instance();
     if (cached) {
-        if (engine::TextLabel* points = cached->mUserSkillPoint_Text.get())
-            points->text = "SKILL POINT : " + std::to_string(user->mSkill_Point);
-        if (engine::Image* bar = cached->mUserSkill_Gauge[stat].get()) bar->fillAmount = StatBarFill(level);
+        SetText(cached->mUserSkillPoint_Text, SkillPointText(user->mSkill_Point));
+        SetFill(cached->mUserSkill_Gauge[stat], SkillGaugeFill(level));
     }
     if (user->mSkill_Point == 0) {
         user->mIsExtra_Point = false;

@@ -1,14 +1,6 @@
 #include "game/ui/CachedManager.h"
 
-#include "engine/ui/TextLabel.h"
-
-namespace {
-
-void SetText(const engine::Ref<engine::TextLabel>& label, const char* text) {
-    if (engine::TextLabel* l = label.get()) l->text = text;
-}
-
-}  // namespace
+#include "game/ui/WidgetSetters.h"
 
 void CachedManager::onStart() {
     SetText(mUserLevel_Text, "Lv. 1");

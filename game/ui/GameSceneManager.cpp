@@ -6,6 +6,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowInGame.h"
+#include "game/ui/WidgetSetters.h"
 
 namespace {
 
@@ -80,8 +81,4 @@ void GameSceneManager::ResetObjectActive() {
     SetActive(mIntroSceneObject, true);
     SetActive(mInGameSceneObject, true);
     GameManager::StartGame();
-}
-
-void GameSceneManager::SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive) {
-    if (engine::SceneObject* o = tObject.get()) o->setActive(tActive);
 }

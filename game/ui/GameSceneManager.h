@@ -53,7 +53,6 @@ public:
 private:
     // The switch made while the cover is opaque; false when tSceneType is already current.
     bool SwitchTo(SceneType tSceneType);
-    void SetActive(const engine::Ref<engine::SceneObject>& tObject, bool tActive);
 };
 
 inline GameSceneManager::ClassState GameSceneManager::mClassState;
