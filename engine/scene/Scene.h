@@ -44,8 +44,9 @@ public:
     // Destroys at the end of this frame (delay 0) or of the first frame `delay` seconds later.
     void destroy(SceneObject& object, float delay = 0);
 
-    // While a build scope is open, creation and enable handlers are held back and then run in
-    // creation order when the outermost scope closes, so builders can wire components freely.
+    // While a build scope is open, creation and enable handlers are held back and then run, in
+    // the order the behaviours were added or activated, when the outermost scope closes, so
+    // builders can wire components freely. A behaviour inactive by then, or destroyed, is skipped.
     class BuildScope {
     public:
         explicit BuildScope(Scene& s) : scene_(s) { ++scene_.buildDepth_; }
@@ -58,11 +59,12 @@ public:
     template <class T>
     T* findFirstActive() const {
         for (Behaviour* b : behaviours_)
-            if (b && b->activeInHierarchy())
+            if (b->activeInHierarchy())
                 if (auto* t = dynamic_cast<T*>(b)) return t;
         return nullptr;
     }
-    // Every behaviour of type T in this scene, active or not, in creation order.
+    // Every behaviour of type T in this scene, active or not, in the scene's list order: creation
+    // order until a behaviour is destroyed, whose place the last one in the list then takes.
     template <class T>
     void findAll(std::vector<T*>& out) const {
         for (Behaviour* b : behaviours_)
@@ -128,7 +130,8 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<SceneService>> services_;  // declared first: destroyed last
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Behaviour*> behaviours_;  // nullptr holes are compacted after the frame
+    // No holes: a destroyed behaviour's place is taken at once by the last one (sceneIndex_).
+    std::vector<Behaviour*> behaviours_;
     // Beside each behaviour, which of the frame's two passes still call it. The frame loop reads
     // these instead of every behaviour, most of which have nothing to do in a frame.
     static constexpr uint8_t kVisitUpdate = 1;  // not started yet, or has a frame handler
