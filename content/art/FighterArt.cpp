@@ -5,6 +5,10 @@
 // stripes, camouflage and panel lines can be clipped to each piece; the left side is the mirror
 // image. Every piece is first stroked wide in the outline colour and then filled, so the outline
 // runs round the whole silhouette and never between pieces.
+//
+// Sections: the pieces an airframe is made of; the six airframes; liveries (each side's colours
+// and each grade's markings); painting (a fighter from its airframe and livery, and its bare
+// silhouette); then the two drawing groups, fighters and wingmen.
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -1,3 +1,8 @@
+// The saved-data store on SQLite (its rules are in KeyValueStore.h).
+//
+// Sections: helpers (statement use, key binding, error texts, type names, the writable-folder
+// check); opening (the folder and file, schema and statements, moving a broken file aside, the
+// default data folder); reads; writes.
 #include "engine/store/KeyValueStore.h"
 
 #include <fcntl.h>

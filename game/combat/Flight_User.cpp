@@ -1,3 +1,7 @@
+// The player's fighter (what it does is described in Flight_User.h).
+//
+// Sections: start and continue; stats; EXP and levels; special skill; death; frame update and
+// steering.
 #include "game/combat/Flight_User.h"
 
 #include <array>
