@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SwapRemove.h"
 
 namespace engine {
 namespace {
@@ -98,13 +99,7 @@ void PhysicsWorld::add(Collider& c) {
     if (proxies_.capacity() < colliders_.size()) proxies_.reserve(2 * colliders_.size());
 }
 
-void PhysicsWorld::remove(Collider& c) {
-    assert(c.worldIndex_ < colliders_.size() && colliders_[c.worldIndex_] == &c);
-    Collider* last = colliders_.back();
-    colliders_[c.worldIndex_] = last;
-    last->worldIndex_ = c.worldIndex_;
-    colliders_.pop_back();
-}
+void PhysicsWorld::remove(Collider& c) { swapRemove(colliders_, c, &Collider::worldIndex_); }
 
 void PhysicsWorld::step() {
     assert(!dispatching_ && "a trigger handler may not run the physics pass");

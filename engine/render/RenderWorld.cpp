@@ -1,10 +1,10 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SwapRemove.h"
 
 namespace engine {
 
@@ -24,13 +24,7 @@ void RenderWorld::add(SpriteRenderer& r) {
     renderers_.push_back(&r);
 }
 
-void RenderWorld::remove(SpriteRenderer& r) {
-    assert(r.slot_ < renderers_.size() && renderers_[r.slot_] == &r);
-    SpriteRenderer* last = renderers_.back();
-    renderers_[r.slot_] = last;
-    last->slot_ = r.slot_;
-    renderers_.pop_back();
-}
+void RenderWorld::remove(SpriteRenderer& r) { swapRemove(renderers_, r, &SpriteRenderer::slot_); }
 
 void RenderWorld::add(Camera& c) {
     c.serial_ = nextSerial_++;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/SwapRemove.h"
+
 namespace engine {
 namespace {
 Scene* gCurrent = nullptr;
@@ -58,12 +60,8 @@ void Scene::registerBehaviour(Behaviour& b) {
 }
 
 void Scene::unregisterBehaviour(Behaviour& b) {
-    assert(behaviours_[b.sceneIndex_] == &b);
-    Behaviour* last = behaviours_.back();
-    behaviours_[b.sceneIndex_] = last;
-    visits_[b.sceneIndex_] = visits_.back();
-    last->sceneIndex_ = b.sceneIndex_;
-    behaviours_.pop_back();
+    const uint32_t at = swapRemove(behaviours_, b, &Behaviour::sceneIndex_);
+    visits_[at] = visits_.back();
     visits_.pop_back();
 }
 
