@@ -11,6 +11,11 @@ RoutineHandle Behaviour::startRoutine(Routine routine) {
 
 void Behaviour::stopRoutine(RoutineHandle handle) { scene().routines().stop(handle); }
 
+void Behaviour::cancelRoutine(RoutineHandle& handle) {
+    stopRoutine(handle);
+    handle.reset();
+}
+
 bool Behaviour::isRoutineRunning(RoutineHandle handle) const { return scene().routines().isRunning(handle); }
 
 void Behaviour::engineDeactivated() {

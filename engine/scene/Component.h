@@ -56,6 +56,8 @@ public:
     // Returns an empty handle when the owner is inactive (the routine does not run).
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(RoutineHandle handle);
+    // Stops the routine `handle` names, when it still runs, and clears the handle.
+    void cancelRoutine(RoutineHandle& handle);
     bool isRoutineRunning(RoutineHandle handle) const;
 
     void engineDeactivated() final;

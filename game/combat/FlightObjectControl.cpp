@@ -98,8 +98,7 @@ void FlightObjectControl::AbsorbByShield(int32_t d) {
         return;
     }
     mCurrentShieldHP = 0;
-    if (mShieldDuration) stopRoutine(mShieldDuration);
-    mShieldDuration.reset();
+    cancelRoutine(mShieldDuration);
     DeActiveShield();
 }
 

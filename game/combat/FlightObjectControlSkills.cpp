@@ -83,10 +83,7 @@ void FlightObjectControl::ActiveShield() {
     mIsShield = true;
     SetActive(mShield_Effect[0], true);
     SetActive(mShield_Effect[1], false);
-    if (mShieldHitDelay) {
-        stopRoutine(mShieldHitDelay);
-        mShieldHitDelay.reset();
-    }
+    cancelRoutine(mShieldHitDelay);
     mCurrentShieldHP = ShieldPointsOfGrade(mFlight_Grade);
     if (!isRoutineRunning(mShieldDuration)) mShieldDuration = startRoutine(ShieldDurationTimer());
 }
@@ -124,10 +121,7 @@ void FlightObjectControl::DeActiveShield() {
     mIsShield = false;
     SetActive(mShield_Effect[0], false);
     SetActive(mShield_Effect[1], false);
-    if (mShieldHitDelay) {
-        stopRoutine(mShieldHitDelay);
-        mShieldHitDelay.reset();
-    }
+    cancelRoutine(mShieldHitDelay);
     mCurrentShieldHP = 0;
 }
 

@@ -143,8 +143,7 @@ void Flight_AI::TracingUser() {
 }
 
 void Flight_AI::StopTracingUser() {
-    if (mTracingUserRoutine) stopRoutine(mTracingUserRoutine);
-    mTracingUserRoutine.reset();
+    cancelRoutine(mTracingUserRoutine);
 }
 
 void Flight_AI::StartTracing(engine::Routine tRoutine) {
@@ -238,8 +237,7 @@ void Flight_AI::InitFlight(int32_t tFlightType_Num, int32_t tAllyNum) {
     // A new match restarts every fighter, also one shot down whose destroy animation still plays
     // or whose comeback is pending: the comeback is called off and the animator brought back to
     // flying, as the comeback itself would.
-    if (mReStartRoutine) stopRoutine(mReStartRoutine);
-    mReStartRoutine.reset();
+    cancelRoutine(mReStartRoutine);
     if (mIsDestroy) SetAnimatorTrigger("ReStart");
 
     mFlightType_Category = tFlightType_Num;
@@ -316,8 +314,7 @@ void Flight_AI::Continue_InitFlight() {
         PlaceAtRandomPoint();
     } else {
         // Start over with the same type and the same side number.
-        if (mAttackCooltimeCheckRoutine) stopRoutine(mAttackCooltimeCheckRoutine);
-        mAttackCooltimeCheckRoutine.reset();
+        cancelRoutine(mAttackCooltimeCheckRoutine);
         mSkill_Point = 0;
         mFlight_Level = 1;
         mFlight_Grade = 0;
@@ -328,13 +325,8 @@ void Flight_AI::Continue_InitFlight() {
 }
 
 void Flight_AI::PlaceAtRandomPoint() {
-    const StatData* data = StatData::instance();
-    if (!data) return;
-    const float halfX = data->MapSize_X * 0.5f - kSpawnInset;
-    const float halfY = data->MapSize_Y * 0.5f - kSpawnInset;
-    const float x = engine::random().range(-halfX, halfX);
-    const float y = engine::random().range(-halfY, halfY);
-    transform().setLocalPosition({x, y, 0});
+    if (const std::optional<engine::Vec2> point = RandomArenaPoint(kSpawnInset))
+        transform().setLocalPosition({point->x, point->y, 0});
 }
 
 // The labels over the fighter.

@@ -8,7 +8,6 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
-#include "engine/app/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,6 +25,8 @@
 #include "game/ui/WidgetSetters.h"
 
 namespace {
+
+constexpr float kSpawnInset = 2;  // start and continue points lie this far inside the border
 
 std::string LevelText(int32_t tLevel) { return "Lv. " + std::to_string(tLevel); }
 
@@ -164,12 +165,9 @@ void Flight_User::Continue_InitFlight() {
 }
 
 void Flight_User::PlaceAtRandomPoint() {
-    const StatData* data = StatData::instance();
-    if (!data) return;
-    const float halfX = data->MapSize_X * 0.5f - 2;
-    const float halfY = data->MapSize_Y * 0.5f - 2;
-    const float x = engine::random().range(-halfX, halfX);
-    const float y = engine::random().range(-halfY, halfY);
+    const std::optional<engine::Vec2> point = RandomArenaPoint(kSpawnInset);
+    if (!point) return;
+    const auto [x, y] = *point;
     transform().setLocalPosition({x, y, 0});
 
     const CachedManager* cached = CachedManager::instance();

@@ -34,10 +34,7 @@ void LaserBulletControl::BulletFire(engine::Vec2 tDir) {
 engine::Routine LaserBulletControl::FireBulletLife() {
     co_await engine::Wait(kFlightTime);
     mThisActive = false;
-    if (EffectRoutine) {
-        stopRoutine(EffectRoutine);
-        EffectRoutine.reset();
-    }
+    cancelRoutine(EffectRoutine);
     for (int i = 0; i < ProjectileFade::kSteps; ++i) {
         engine::Vec3 s = transform().localScale();
         transform().setLocalScale(s * ProjectileFade::kGrowth);

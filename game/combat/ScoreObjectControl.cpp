@@ -104,11 +104,6 @@ engine::Routine ScoreObjectControl::RandomReset() {
     co_await engine::Wait(kResetDelay);
     InitScoreObject();
     SetAnimatorTrigger("ReStart");
-    const StatData* data = StatData::instance();
-    if (!data) co_return;
-    const float halfX = data->MapSize_X * 0.5f - kResetInset;
-    const float halfY = data->MapSize_Y * 0.5f - kResetInset;
-    const float x = engine::random().range(-halfX, halfX);
-    const float y = engine::random().range(-halfY, halfY);
-    transform().setPosition({x, y, 0});
+    if (const std::optional<engine::Vec2> point = RandomArenaPoint(kResetInset))
+        transform().setPosition({point->x, point->y, 0});
 }

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "engine/math/Math.h"
 #include "game/combat/FlightStat.h"
 #include "game/core/Singleton.h"
 
@@ -38,3 +40,7 @@ class StatData : public Singleton<StatData>, public BalanceTables {
 public:
     using Singleton::Singleton;
 };
+
+// A random point of the arena at least tInset inside its border, from the game's random source
+// (x drawn before y); none while the scene has no StatData.
+std::optional<engine::Vec2> RandomArenaPoint(float tInset);

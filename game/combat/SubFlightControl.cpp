@@ -23,10 +23,7 @@ void SubFlightControl::ActiveSkill_SubFlight(float tTime) {
 
 void SubFlightControl::DeActiveSkill_SubFlight() {
     InitSubFlight();
-    if (mAttackCooltimeCheckRoutine) {
-        stopRoutine(mAttackCooltimeCheckRoutine);
-        mAttackCooltimeCheckRoutine.reset();
-    }
+    cancelRoutine(mAttackCooltimeCheckRoutine);
 }
 
 void SubFlightControl::InitSubFlight() {
