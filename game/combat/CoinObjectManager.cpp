@@ -10,13 +10,6 @@ namespace {
 
 constexpr float kSpread = 148;  // coins lie within this either side of the centre
 
-// Everything placed in the arena hangs under the in-game scene object.
-engine::Ref<engine::Transform> InGameRoot() {
-    GameSceneManager* scenes = GameSceneManager::instance();
-    engine::SceneObject* root = scenes ? scenes->mInGameSceneObject.get() : nullptr;
-    return root ? &root->transform() : nullptr;
-}
-
 }  // namespace
 
 CoinObjectManager::CoinObjectManager(engine::SceneObject& owner) : Singleton(owner) { mCoinList.reserve(kCoinCount); }
@@ -30,7 +23,7 @@ void CoinObjectManager::FirstSpawn_Coin() {
 
 // A freshly placed coin looks as its template defines it.
 engine::Routine CoinObjectManager::FirstSpawnRoutine() {
-    const engine::Ref<engine::Transform> parent = InGameRoot();
+    const engine::Ref<engine::Transform> parent = GameSceneManager::InGameRoot();
     for (int i = 0; i < kCoinCount; ++i) {
         co_await mDelaySpawn;
         const float x = engine::random().range(-kSpread, kSpread);

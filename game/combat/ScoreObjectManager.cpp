@@ -13,13 +13,6 @@ namespace {
 
 constexpr float kSpawnSpread = 0.495f;  // of the arena's size, either side of the centre
 
-// Everything placed in the arena hangs under the in-game scene object.
-engine::Ref<engine::Transform> InGameRoot() {
-    GameSceneManager* scenes = GameSceneManager::instance();
-    engine::SceneObject* root = scenes ? scenes->mInGameSceneObject.get() : nullptr;
-    return root ? &root->transform() : nullptr;
-}
-
 }  // namespace
 
 void ScoreObjectManager::onCreate() { SetStatData(); }
@@ -59,7 +52,7 @@ void ScoreObjectManager::FirstSpawn() {
 }
 
 engine::Routine ScoreObjectManager::SO_SpawnTimer(int32_t tMaxCount, int32_t tType, const char* tObjectName) {
-    const engine::Ref<engine::Transform> parent = InGameRoot();
+    const engine::Ref<engine::Transform> parent = GameSceneManager::InGameRoot();
     for (int32_t i = 0; i < tMaxCount; ++i) {
         ScoreObjectControl* object = ObjectPool::Spawn<ScoreObjectControl>(tObjectName, RandomSpawnPoint(), parent.get());
         if (object) {

@@ -73,6 +73,12 @@ bool GameSceneManager::SwitchTo(SceneType tSceneType) {
     return true;
 }
 
+engine::Ref<engine::Transform> GameSceneManager::InGameRoot() {
+    GameSceneManager* scenes = instance();
+    engine::SceneObject* root = scenes ? scenes->mInGameSceneObject.get() : nullptr;
+    return root ? &root->transform() : nullptr;
+}
+
 void GameSceneManager::ResetObjectActive() {
     SetActive(mIntroSceneObject, false);
     SetActive(mLoadingSceneObject, false);

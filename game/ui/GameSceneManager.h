@@ -23,6 +23,9 @@ public:
     // The launch arrangement: only the intro and the in-game world active, then the arena's
     // population. The current scene stays None.
     void ResetObjectActive();
+    // The transform of the in-game scene object, which everything placed in the arena hangs
+    // under; empty without the scene flow or that object.
+    static engine::Ref<engine::Transform> InGameRoot();
 
     // First-frame handler: the launch arrangement.
     void onStart() override { ResetObjectActive(); }
