@@ -6,14 +6,12 @@
 namespace engine {
 
 CachedGroup::CachedGroup(SceneObject& owner) : Component(owner) {
-    UiWorld::Node& node = scene().service<UiWorld>().node(owner);
-    assert(!node.cache && "one CachedGroup per object");
-    node.cache = this;
+    scene().service<UiWorld>().attach(owner, &UiWorld::Node::cache, *this);
 }
 
 CachedGroup::~CachedGroup() {
     UiWorld& ui = scene().service<UiWorld>();
-    ui.node(sceneObject()).cache = nullptr;
+    ui.detach(sceneObject(), &UiWorld::Node::cache);
     ui.retirePicture(picture_);
 }
 

@@ -6,11 +6,9 @@
 namespace engine {
 
 CanvasGroup::CanvasGroup(SceneObject& owner) : Component(owner) {
-    UiWorld::Node& node = scene().service<UiWorld>().node(owner);
-    assert(!node.group && "one CanvasGroup per object");
-    node.group = this;
+    scene().service<UiWorld>().attach(owner, &UiWorld::Node::group, *this);
 }
 
-CanvasGroup::~CanvasGroup() { scene().service<UiWorld>().node(sceneObject()).group = nullptr; }
+CanvasGroup::~CanvasGroup() { scene().service<UiWorld>().detach(sceneObject(), &UiWorld::Node::group); }
 
 }  // namespace engine

@@ -6,11 +6,9 @@
 namespace engine {
 
 Graphic::Graphic(SceneObject& owner) : Component(owner), rect_(&RectTransform::require(owner)) {
-    UiWorld::Node& node = scene().service<UiWorld>().node(owner);
-    assert(!node.graphic && "one graphic per object");
-    node.graphic = this;
+    scene().service<UiWorld>().attach(owner, &UiWorld::Node::graphic, *this);
 }
 
-Graphic::~Graphic() { scene().service<UiWorld>().node(sceneObject()).graphic = nullptr; }
+Graphic::~Graphic() { scene().service<UiWorld>().detach(sceneObject(), &UiWorld::Node::graphic); }
 
 }  // namespace engine

@@ -26,12 +26,10 @@ Vec2 anchorReference(const RectTransform& r, const Rect& parent) {
 }  // namespace
 
 RectTransform::RectTransform(SceneObject& owner) : Component(owner) {
-    UiWorld::Node& node = scene().service<UiWorld>().node(owner);
-    assert(!node.rect && "one RectTransform per object");
-    node.rect = this;
+    scene().service<UiWorld>().attach(owner, &UiWorld::Node::rect, *this);
 }
 
-RectTransform::~RectTransform() { scene().service<UiWorld>().node(sceneObject()).rect = nullptr; }
+RectTransform::~RectTransform() { scene().service<UiWorld>().detach(sceneObject(), &UiWorld::Node::rect); }
 
 void RectTransform::stretchToParent() {
     anchorMin = {0, 0};

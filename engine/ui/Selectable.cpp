@@ -9,12 +9,10 @@ namespace engine {
 
 Selectable::Selectable(SceneObject& owner) : Component(owner) {
     RectTransform::require(owner);
-    UiWorld::Node& node = scene().service<UiWorld>().node(owner);
-    assert(!node.selectable && "one selectable per object");
-    node.selectable = this;
+    scene().service<UiWorld>().attach(owner, &UiWorld::Node::selectable, *this);
 }
 
-Selectable::~Selectable() { scene().service<UiWorld>().node(sceneObject()).selectable = nullptr; }
+Selectable::~Selectable() { scene().service<UiWorld>().detach(sceneObject(), &UiWorld::Node::selectable); }
 
 bool Selectable::isInteractable() const {
     if (!interactable) return false;

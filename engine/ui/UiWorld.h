@@ -13,6 +13,7 @@
 // drawn in its place in that order, from its picture while it does not change.
 #pragma once
 
+#include <cassert>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,18 @@ public:
     };
     Node& node(const SceneObject& object);
     const Node* findNode(const SceneObject& object) const;
+    // A component takes its kind's place in its object's node (`slot`) when made and leaves it
+    // when destroyed; an object has at most one of each kind.
+    template <class T>
+    void attach(const SceneObject& object, T* Node::*slot, T& component) {
+        T*& entry = node(object).*slot;
+        assert(!entry && "one UI component of each kind per object");
+        entry = &component;
+    }
+    template <class T>
+    void detach(const SceneObject& object, T* Node::*slot) {
+        node(object).*slot = nullptr;
+    }
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
     void addButton(Button& button);
