@@ -193,7 +193,8 @@ void Flight_User::SetStat() {
 }
 
 void Flight_User::ShowSkillGauges(CachedManager& cached) const {
-    for (size_t i = 0; i < cached.mUserSkill_Gauge.size(); ++i) SetFill(cached.mUserSkill_Gauge[i], SkillGaugeFill(mSkillLevel[i]));
+    for (size_t i = 0; i < cached.mUserSkill_Gauge.size(); ++i)
+        SetFill(cached.mUserSkill_Gauge[i], SkillGaugeFill(mSkillLevel[i]));
 }
 
 // ---------------------------------------------------------------------------------------------
