@@ -2,6 +2,10 @@
 // buttons, the lock laid over a locked fighter with its condition panels, the coin counter, the
 // nickname field and its dice, and the row of round icon buttons. Pictures are drawn at the size
 // they have on the 1280 x 720 reference screen; texts are the game's labels, laid over them.
+//
+// Sections: shared paints; the stage and the lock; start buttons; panels and fields; round icon
+// buttons; then the padlock (also drawn by the unlock burst) and the two drawing groups, the
+// menu and its buttons.
 #include <cmath>
 #include <string>
 

@@ -1,3 +1,8 @@
+// The UI world (what it keeps and does is in UiWorld.h).
+//
+// Sections: registration; projection (world and window pixels); layout (this frame's graphics in
+// draw order, world-space canvases culled); pointers (raycasts, presses and the frame's input);
+// focus and typing; drawing (queued labels, cached groups and their pictures).
 #include "engine/ui/UiWorld.h"
 
 #include <algorithm>
