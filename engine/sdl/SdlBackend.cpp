@@ -1,8 +1,8 @@
 // The desktop backend on SDL2 (what it offers is in SdlBackend.h).
 //
 // Sections: helpers (key and pad button maps, the stick with its dead zone); the event state
-// (window, finger and other events into input); creation (process set-up, window, renderer and
-// audio); frame (polling, the capped frame delta, present, full screen).
+// (window, finger, text and other events into input); creation (process set-up, window,
+// renderer and audio); frame (polling, the capped frame delta, present, full screen).
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
