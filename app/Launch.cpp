@@ -114,7 +114,7 @@ Preparing startPreparing(const Options& options) {
     });
     out.sounds = std::async(std::launch::async, [] {
         engine::lowerThisThreadPriority();
-        return sound::renderSoundBank();
+        return sound::RenderSoundBank();
     });
     return out;
 }

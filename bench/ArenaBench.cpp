@@ -42,7 +42,7 @@ void BM_ArenaFrame(benchmark::State& state) {
         const auto end = std::chrono::steady_clock::now();
         allocations += app::allocationCount() - before;
         if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<float, std::micro>(end - start).count());
-        bullets += run.bullets().mTotalBulletList.size();
+        bullets += run.GetBullets().mTotalBulletList.size();
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;

@@ -12,7 +12,7 @@ namespace {
 void BM_RenderSoundBank(benchmark::State& state) {
     unsigned threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        sound::SoundBank bank = sound::renderSoundBank(threads);
+        sound::SoundBank bank = sound::RenderSoundBank(threads);
         benchmark::DoNotOptimize(bank.music.data());
     }
     state.counters["threads"] = threads ? threads : std::thread::hardware_concurrency();
@@ -21,7 +21,7 @@ BENCHMARK(BM_RenderSoundBank)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisec
 
 void BM_RenderBombEffect(benchmark::State& state) {
     for (auto _ : state) {
-        sound::Buffer b = sound::renderEffect(13);
+        sound::Buffer b = sound::RenderEffect(13);
         benchmark::DoNotOptimize(b.left.data());
     }
 }

@@ -54,7 +54,7 @@ Vec2 WindDirection() {
 }
 
 std::vector<ArenaBuilder::IslandSpot> BuildIslands(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites) {
-    const std::vector<engine::Sprite> pictures = tSprites.frames("bg/island");
+    const std::vector<engine::Sprite> pictures = tSprites.Frames("bg/island");
     if (pictures.empty()) return {};
     std::vector<Vec2> sizes;
     for (const engine::Sprite& p : pictures) sizes.push_back(p.worldSize());
@@ -69,8 +69,8 @@ std::vector<ArenaBuilder::IslandSpot> BuildIslands(engine::SceneObject& tArena, 
 engine::Ref<SeaWaves> BuildWaves(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites,
                                  const std::vector<ArenaBuilder::IslandSpot>& tIslands) {
     SeaWaves& waves = Child(tArena, "Waves").addComponent<SeaWaves>();
-    waves.mCrestFrames = tSprites.frames("bg/wave");
-    waves.mRippleFrames = tSprites.frames("bg/ripple");
+    waves.mCrestFrames = tSprites.Frames("bg/wave");
+    waves.mRippleFrames = tSprites.Frames("bg/ripple");
     if (waves.mCrestFrames.empty() && waves.mRippleFrames.empty()) return &waves;
     const Vec2 reach = tHalf + Vec2{ArenaBuilder::kOutsideReach, ArenaBuilder::kOutsideReach};
     waves.mBounds = {-reach.x, -reach.y, 2 * reach.x, 2 * reach.y};
@@ -86,7 +86,7 @@ engine::Ref<SeaWaves> BuildWaves(engine::SceneObject& tArena, Vec2 tHalf, const 
 }
 
 void BuildClouds(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites) {
-    const std::vector<engine::Sprite> clouds = tSprites.frames("bg/cloud");
+    const std::vector<engine::Sprite> clouds = tSprites.Frames("bg/cloud");
     if (clouds.empty()) return;
     engine::SceneObject& root = Child(tArena, "Clouds");
     engine::Random draw(kDecorSeed);
@@ -107,7 +107,7 @@ void BuildClouds(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSpr
 // The sea beyond the border, dimmed: one translucent wash on each side, the left and right ones
 // running past the corners. They cost only while the camera is near the edge.
 void BuildOutside(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites) {
-    const engine::Sprite shade = tSprites.sprite("bg/shade");
+    const engine::Sprite shade = tSprites.Sprite("bg/shade");
     if (!shade.valid()) return;
     engine::SceneObject& root = Child(tArena, "Outside");
     const float d = kShadeDepth, side = 2 * (tHalf.y + d);
@@ -119,7 +119,7 @@ void BuildOutside(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSp
 }
 
 void BuildBorder(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSprites) {
-    const engine::Sprite line = tSprites.sprite("bg/border");
+    const engine::Sprite line = tSprites.Sprite("bg/border");
     if (!line.valid()) return;
     engine::SceneObject& root = Child(tArena, "Border");
     const float w = kBorderWidth;

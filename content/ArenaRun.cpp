@@ -63,7 +63,7 @@ void ArenaRun::Step() { mScene->frame(kFrameSeconds); }
 
 void ArenaRun::Observe() {
     mSpawner->Collect();
-    const std::vector<engine::Ref<Flight_AI>>& list = fighters();
+    const std::vector<engine::Ref<Flight_AI>>& list = GetFighters();
     if (mWatch.size() < list.size()) mWatch.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         const Flight_AI* f = list[i].get();
@@ -80,11 +80,11 @@ void ArenaRun::Observe() {
     if (mBullets) mTally.liveBulletsPeak = std::max(mTally.liveBulletsPeak, mBullets->mTotalBulletList.size());
 }
 
-const std::vector<engine::Ref<Flight_AI>>& ArenaRun::fighters() const { return mSpawner->mFighters; }
+const std::vector<engine::Ref<Flight_AI>>& ArenaRun::GetFighters() const { return mSpawner->mFighters; }
 
-BulletManager& ArenaRun::bullets() const { return *mBullets; }
+BulletManager& ArenaRun::GetBullets() const { return *mBullets; }
 
-int ArenaRun::scoreObjectCount() const {
+int ArenaRun::GetScoreObjectCount() const {
     ScoreObjectManager* manager = mGame.arena.scoreObjects.get();
     if (!manager) return 0;
     int n = 0;
@@ -92,7 +92,7 @@ int ArenaRun::scoreObjectCount() const {
     return n;
 }
 
-int ArenaRun::coinCount() const {
+int ArenaRun::GetCoinCount() const {
     const CoinObjectManager* coins = mGame.arena.coins.get();
     return coins ? static_cast<int>(coins->mCoinList.size()) : 0;
 }
@@ -118,7 +118,7 @@ std::string Mean(int tSum, int tCount) {
 std::string ArenaRun::Report() const {
     std::array<int, kFlightTypeCount> sum{}, count{};
     int total = 0, n = 0, top = 0;
-    for (const engine::Ref<Flight_AI>& ref : fighters()) {
+    for (const engine::Ref<Flight_AI>& ref : GetFighters()) {
         const Flight_AI* f = ref.get();
         if (!f) continue;
         const size_t type = static_cast<size_t>(f->mFlightType_Category);
@@ -130,8 +130,8 @@ std::string ArenaRun::Report() const {
     }
     std::string out;
     Line(out, "fighters", std::to_string(n));
-    Line(out, "score_objects", std::to_string(scoreObjectCount()));
-    Line(out, "coins", std::to_string(coinCount()));
+    Line(out, "score_objects", std::to_string(GetScoreObjectCount()));
+    Line(out, "coins", std::to_string(GetCoinCount()));
     Line(out, "kills", std::to_string(mTally.kills));
     Line(out, "deaths", std::to_string(mTally.deaths));
     Line(out, "max_level", std::to_string(top));

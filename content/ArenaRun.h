@@ -45,20 +45,20 @@ public:
         int kills = 0;               // of those, shot down or rammed by fighters
         size_t liveBulletsPeak = 0;  // bullets in the air at once
     };
-    const Tally& tally() const { return mTally; }
+    const Tally& GetTally() const { return mTally; }
 
     // The fighters in spawn order (fewer than 25 during the first 2.5 s).
-    const std::vector<engine::Ref<Flight_AI>>& fighters() const;
-    int scoreObjectCount() const;
-    int coinCount() const;
+    const std::vector<engine::Ref<Flight_AI>>& GetFighters() const;
+    int GetScoreObjectCount() const;
+    int GetCoinCount() const;
 
     // One "name: value" line each: fighters, score_objects, coins, kills, deaths, max_level,
     // mean_level, mean_level_type_0 .. mean_level_type_5 (levels as they stand), live_bullets_peak.
     std::string Report() const;
 
-    engine::Scene& scene() { return *mScene; }
-    const Arena& arena() const { return mGame.arena; }
-    BulletManager& bullets() const;
+    engine::Scene& GetScene() { return *mScene; }
+    const Arena& GetArena() const { return mGame.arena; }
+    BulletManager& GetBullets() const;
 
 private:
     struct Watch;

@@ -133,7 +133,7 @@ void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, platform:
         tManagers.addComponent<FreeCoinTimerManager>().mFreeCoinCoolTime = kFreeCoinCoolTime;
         tManagers.addComponent<AnalyticsManager>(tServices);
         tManagers.addComponent<GoogleManager>(tServices, std::move(tAchievementIds));
-        sound::createSoundManager(tScene, tBank, &tManagers.transform());
+        sound::CreateSoundManager(tScene, tBank, &tManagers.transform());
 
         GameSceneManager& flow = tManagers.addComponent<GameSceneManager>();
         tOut.sceneFlow = &flow;
@@ -169,8 +169,8 @@ bool GameSceneBuilder::Build(engine::Scene& tScene, engine::Renderer& tRenderer,
 
     if (!BuildArt(tRenderer, tOptions, tOut.sprites, tError)) return false;
     const sound::SoundBank bank = tOptions.sounds       ? std::move(*tOptions.sounds)
-                                  : tOptions.makeSounds ? sound::renderSoundBank()
-                                                        : sound::silentSoundBank();
+                                  : tOptions.makeSounds ? sound::RenderSoundBank()
+                                                        : sound::SilentSoundBank();
     BuildScene(tScene, managers, tServices, std::move(achievementIds), bank, &tOptions, tOut);
     return true;
 }
@@ -181,7 +181,7 @@ void GameSceneBuilder::BuildArena(engine::Scene& tScene, platform::Services& tSe
     static_cast<BalanceTables&>(managers.addComponent<StatData>()) = tTables;
     tOut.sprites = tSprites;
     // Nobody signs in to the games service there: no achievement identifiers are needed.
-    BuildScene(tScene, managers, tServices, AchievementTable{}, sound::silentSoundBank(), nullptr, tOut);
+    BuildScene(tScene, managers, tServices, AchievementTable{}, sound::SilentSoundBank(), nullptr, tOut);
 }
 
 void GameSceneBuilder::Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {

@@ -63,7 +63,7 @@ ArtPictures DrawArtPictures(int tThreads) {
 
     ArtPictures out;
     for (art::Sheet& s : sheets)
-        for (ArtPicture& p : s.pictures()) out.pictures.push_back(std::move(p));
+        for (ArtPicture& p : s.Pictures()) out.pictures.push_back(std::move(p));
     out.drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return out;
 }
@@ -80,10 +80,10 @@ bool UploadArtPictures(ArtPictures tPictures, engine::Renderer& tRenderer, Sprit
         tError = "art: " + tError;
         return false;
     }
-    tBook.clear();
+    tBook.Clear();
     for (auto& [name, border] : borders) {
         engine::Sprite s = atlas.sprite(name);
-        tBook.add(std::move(name), s, border);
+        tBook.Add(std::move(name), s, border);
     }
     return true;
 }
@@ -95,18 +95,18 @@ bool BuildSpriteBook(engine::Renderer& tRenderer, SpriteBook& tBook, std::string
 void FillCachedSpriteTables(const SpriteBook& tBook, CachedManager& tCached) {
     for (int type = 0; type < 6; ++type) {
         for (int grade = 0; grade < 4; ++grade) {
-            tCached.mUserFlight_Sprite[size_t(type * 4 + grade)] = tBook.sprite(FlightSpriteName(true, type, grade));
-            tCached.mAIFlight_Sprite[size_t(type * 4 + grade)] = tBook.sprite(FlightSpriteName(false, type, grade));
+            tCached.mUserFlight_Sprite[size_t(type * 4 + grade)] = tBook.Sprite(FlightSpriteName(true, type, grade));
+            tCached.mAIFlight_Sprite[size_t(type * 4 + grade)] = tBook.Sprite(FlightSpriteName(false, type, grade));
         }
-        tCached.mUserSkill_Sprite[size_t(type)] = tBook.sprite(SkillSpriteName(type, true));
-        tCached.mUserSkill_UnActive_Sprite[size_t(type)] = tBook.sprite(SkillSpriteName(type, false));
+        tCached.mUserSkill_Sprite[size_t(type)] = tBook.Sprite(SkillSpriteName(type, true));
+        tCached.mUserSkill_UnActive_Sprite[size_t(type)] = tBook.Sprite(SkillSpriteName(type, false));
     }
-    tCached.mUserBullet_Sprite[0] = tBook.sprite("bullet/ally");
-    tCached.mAIBullet_Sprite[0] = tBook.sprite("bullet/enemy");
-    for (int grade = 0; grade < 4; ++grade) tCached.mFlightGrade_Sprite[size_t(grade)] = tBook.sprite(FrameSpriteName("badge", grade));
-    for (int kind = 0; kind < 5; ++kind) tCached.mScoreObject_Sprite[size_t(kind)] = tBook.sprite(FrameSpriteName("score", kind));
-    tCached.mFlight_RankIcon[0] = tBook.sprite("icon/crown");
-    tCached.mFlight_RankIcon[1] = tBook.sprite("icon/skull");
+    tCached.mUserBullet_Sprite[0] = tBook.Sprite("bullet/ally");
+    tCached.mAIBullet_Sprite[0] = tBook.Sprite("bullet/enemy");
+    for (int grade = 0; grade < 4; ++grade) tCached.mFlightGrade_Sprite[size_t(grade)] = tBook.Sprite(FrameSpriteName("badge", grade));
+    for (int kind = 0; kind < 5; ++kind) tCached.mScoreObject_Sprite[size_t(kind)] = tBook.Sprite(FrameSpriteName("score", kind));
+    tCached.mFlight_RankIcon[0] = tBook.Sprite("icon/crown");
+    tCached.mFlight_RankIcon[1] = tBook.Sprite("icon/skull");
 }
 
 std::string FlightSpriteName(bool tIsUser, int tType, int tGrade) {

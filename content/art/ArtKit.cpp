@@ -7,11 +7,11 @@ namespace art {
 
 using engine::VectorCanvas;
 
-void Sheet::add(std::string tName, engine::RgbaImage tImage, float tPixelsPerUnit, Vec2 tPivot) {
+void Sheet::Add(std::string tName, engine::RgbaImage tImage, float tPixelsPerUnit, Vec2 tPivot) {
     pictures_.push_back({std::move(tName), std::move(tImage), tPivot, tPixelsPerUnit, {}});
 }
 
-void Sheet::addSliced(std::string tName, engine::RgbaImage tImage, engine::SliceBorder tBorder) {
+void Sheet::AddSliced(std::string tName, engine::RgbaImage tImage, engine::SliceBorder tBorder) {
     pictures_.push_back({std::move(tName), std::move(tImage), {0.5f, 0.5f}, 100, tBorder});
 }
 

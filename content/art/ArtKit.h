@@ -32,9 +32,9 @@ using Picture = ArtPicture;
 // The pictures one drawing group makes, in the order it made them.
 class Sheet {
 public:
-    void add(std::string tName, engine::RgbaImage tImage, float tPixelsPerUnit, Vec2 tPivot = {0.5f, 0.5f});
-    void addSliced(std::string tName, engine::RgbaImage tImage, engine::SliceBorder tBorder);
-    std::vector<Picture>& pictures() { return pictures_; }
+    void Add(std::string tName, engine::RgbaImage tImage, float tPixelsPerUnit, Vec2 tPivot = {0.5f, 0.5f});
+    void AddSliced(std::string tName, engine::RgbaImage tImage, engine::SliceBorder tBorder);
+    std::vector<Picture>& Pictures() { return pictures_; }
 
 private:
     std::vector<Picture> pictures_;

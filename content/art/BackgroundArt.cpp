@@ -347,15 +347,15 @@ engine::RgbaImage DrawBorder() {
 }  // namespace
 
 void DrawBackground(Sheet& tSheet) {
-    for (int i = 0; i < 4; ++i) tSheet.add(FrameSpriteName("bg/wave", i), DrawWave(i), 32);
-    for (int i = 0; i < 2; ++i) tSheet.add(FrameSpriteName("bg/ripple", i), DrawRipple(i), 32);
-    tSheet.add(FrameSpriteName("bg/island", 0), DrawIsland(kIslandWorldSize[0]), kIslandPixelsPerUnit);
-    tSheet.add(FrameSpriteName("bg/island", 1), DrawAtoll(kIslandWorldSize[1]), kIslandPixelsPerUnit);
-    tSheet.add(FrameSpriteName("bg/island", 2), DrawReef(kIslandWorldSize[2]), kIslandPixelsPerUnit);
-    tSheet.add(FrameSpriteName("bg/island", 3), DrawTwinIsles(kIslandWorldSize[3]), kIslandPixelsPerUnit);
-    for (int i = 0; i < 4; ++i) tSheet.add(FrameSpriteName("bg/cloud", i), DrawCloud(i), 16);
-    tSheet.add("bg/shade", DrawShade(), 4);
-    tSheet.add("bg/border", DrawBorder(), 16);
+    for (int i = 0; i < 4; ++i) tSheet.Add(FrameSpriteName("bg/wave", i), DrawWave(i), 32);
+    for (int i = 0; i < 2; ++i) tSheet.Add(FrameSpriteName("bg/ripple", i), DrawRipple(i), 32);
+    tSheet.Add(FrameSpriteName("bg/island", 0), DrawIsland(kIslandWorldSize[0]), kIslandPixelsPerUnit);
+    tSheet.Add(FrameSpriteName("bg/island", 1), DrawAtoll(kIslandWorldSize[1]), kIslandPixelsPerUnit);
+    tSheet.Add(FrameSpriteName("bg/island", 2), DrawReef(kIslandWorldSize[2]), kIslandPixelsPerUnit);
+    tSheet.Add(FrameSpriteName("bg/island", 3), DrawTwinIsles(kIslandWorldSize[3]), kIslandPixelsPerUnit);
+    for (int i = 0; i < 4; ++i) tSheet.Add(FrameSpriteName("bg/cloud", i), DrawCloud(i), 16);
+    tSheet.Add("bg/shade", DrawShade(), 4);
+    tSheet.Add("bg/border", DrawBorder(), 16);
 }
 
 }  // namespace art

@@ -177,9 +177,9 @@ engine::RgbaImage DrawAppIcon() {
 }  // namespace
 
 void DrawBranding(Sheet& tSheet) {
-    tSheet.add("ui/logo", DrawStudioLogo(), 100);
-    tSheet.add("ui/title", DrawTitle(), 100);
-    tSheet.add("branding/app_icon", DrawAppIcon(), 100);
+    tSheet.Add("ui/logo", DrawStudioLogo(), 100);
+    tSheet.Add("ui/title", DrawTitle(), 100);
+    tSheet.Add("branding/app_icon", DrawAppIcon(), 100);
 }
 
 }  // namespace art

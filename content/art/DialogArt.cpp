@@ -329,27 +329,27 @@ engine::RgbaImage DrawHelpTouch() {
 }  // namespace
 
 void DrawDialogs(Sheet& tSheet) {
-    tSheet.addSliced("ui/panel/dialog", DrawDialog(), SliceBorder{44, 44, 44, 104});
+    tSheet.AddSliced("ui/panel/dialog", DrawDialog(), SliceBorder{44, 44, 44, 104});
     for (bool pressed : {false, true}) {
         const std::string name = "ui/button/video";
-        tSheet.addSliced(pressed ? PressedSpriteName(name) : name, DrawVideoButton(pressed), SliceBorder{96, 40, 40, 40});
+        tSheet.AddSliced(pressed ? PressedSpriteName(name) : name, DrawVideoButton(pressed), SliceBorder{96, 40, 40, 40});
     }
-    tSheet.add("ui/bar/countdown_frame", DrawCountdownFrame(), 100);
-    tSheet.add("ui/bar/countdown", DrawCountdownFill(), 100);
-    tSheet.addSliced("ui/panel/row", DrawRow(), SliceBorder{20, 20, 20, 20});
-    tSheet.add("ui/badge/record", DrawRecordBadge(), 100);
-    tSheet.add("ui/badge/bonus", DrawBonusBadge(), 100);
-    tSheet.add("ui/toggle/on", DrawToggle(true), 100);
-    tSheet.add("ui/toggle/off", DrawToggle(false), 100);
-    tSheet.addSliced("ui/panel/toast", DrawToast(), SliceBorder{28, 28, 28, 28});
-    tSheet.add("ui/cover", DrawCover(), 100);
+    tSheet.Add("ui/bar/countdown_frame", DrawCountdownFrame(), 100);
+    tSheet.Add("ui/bar/countdown", DrawCountdownFill(), 100);
+    tSheet.AddSliced("ui/panel/row", DrawRow(), SliceBorder{20, 20, 20, 20});
+    tSheet.Add("ui/badge/record", DrawRecordBadge(), 100);
+    tSheet.Add("ui/badge/bonus", DrawBonusBadge(), 100);
+    tSheet.Add("ui/toggle/on", DrawToggle(true), 100);
+    tSheet.Add("ui/toggle/off", DrawToggle(false), 100);
+    tSheet.AddSliced("ui/panel/toast", DrawToast(), SliceBorder{28, 28, 28, 28});
+    tSheet.Add("ui/cover", DrawCover(), 100);
 }
 
 void DrawHelpPictures(Sheet& tSheet) {
-    tSheet.add("ui/help/keyboard", DrawHelpKeyboard(), 100);
-    tSheet.add("ui/help/mouse", DrawHelpMouse(), 100);
-    tSheet.add("ui/help/gamepad", DrawHelpGamepad(), 100);
-    tSheet.add("ui/help/touch", DrawHelpTouch(), 100);
+    tSheet.Add("ui/help/keyboard", DrawHelpKeyboard(), 100);
+    tSheet.Add("ui/help/mouse", DrawHelpMouse(), 100);
+    tSheet.Add("ui/help/gamepad", DrawHelpGamepad(), 100);
+    tSheet.Add("ui/help/touch", DrawHelpTouch(), 100);
 }
 
 }  // namespace art

@@ -337,41 +337,41 @@ engine::RgbaImage DrawUnlock(float t) {
 }  // namespace
 
 void DrawProjectiles(Sheet& tSheet) {
-    tSheet.add("bullet/ally", DrawBullet(Hex(0xffb52a), Hex(0xfff27a)), 80);
-    tSheet.add("bullet/enemy", DrawBullet(Hex(0xff3b4e), Hex(0xffa0b0)), 80);
-    tSheet.add("laser/body", DrawLaserBody(), 96);
-    for (int i = 0; i < ArtFrames::kLaser; ++i) tSheet.add(FrameSpriteName("laser", i), DrawLaserFrame(i), 96);
+    tSheet.Add("bullet/ally", DrawBullet(Hex(0xffb52a), Hex(0xfff27a)), 80);
+    tSheet.Add("bullet/enemy", DrawBullet(Hex(0xff3b4e), Hex(0xffa0b0)), 80);
+    tSheet.Add("laser/body", DrawLaserBody(), 96);
+    for (int i = 0; i < ArtFrames::kLaser; ++i) tSheet.Add(FrameSpriteName("laser", i), DrawLaserFrame(i), 96);
 }
 
 void DrawBlastEffects(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kExplosion; ++i)
-        tSheet.add(FrameSpriteName("fx/explosion", i), DrawExplosion(Progress(i, ArtFrames::kExplosion)), 48);
-    for (int i = 0; i < ArtFrames::kHit; ++i) tSheet.add(FrameSpriteName("fx/hit", i), DrawHit(Progress(i, ArtFrames::kHit)), 64);
+        tSheet.Add(FrameSpriteName("fx/explosion", i), DrawExplosion(Progress(i, ArtFrames::kExplosion)), 48);
+    for (int i = 0; i < ArtFrames::kHit; ++i) tSheet.Add(FrameSpriteName("fx/hit", i), DrawHit(Progress(i, ArtFrames::kHit)), 64);
 }
 
 void DrawSkillEffects(Sheet& tSheet) {
-    for (int i = 0; i < ArtFrames::kHeal; ++i) tSheet.add(FrameSpriteName("fx/heal", i), DrawHeal(Progress(i, ArtFrames::kHeal)), 40);
+    for (int i = 0; i < ArtFrames::kHeal; ++i) tSheet.Add(FrameSpriteName("fx/heal", i), DrawHeal(Progress(i, ArtFrames::kHeal)), 40);
     for (int i = 0; i < ArtFrames::kLaserCharge; ++i)
-        tSheet.add(FrameSpriteName("fx/laser_charge", i), DrawLaserCharge(Progress(i, ArtFrames::kLaserCharge)), 40);
-    tSheet.add("fx/shield", DrawShield(false), 40);
-    tSheet.add("fx/shield_hit", DrawShield(true), 40);
+        tSheet.Add(FrameSpriteName("fx/laser_charge", i), DrawLaserCharge(Progress(i, ArtFrames::kLaserCharge)), 40);
+    tSheet.Add("fx/shield", DrawShield(false), 40);
+    tSheet.Add("fx/shield_hit", DrawShield(true), 40);
 }
 
 void DrawMotionEffects(Sheet& tSheet) {
-    for (int i = 0; i < ArtFrames::kDash; ++i) tSheet.add(FrameSpriteName("fx/dash", i), DrawDash(Progress(i, ArtFrames::kDash), i), 40);
-    for (int i = 0; i < ArtFrames::kBomb; ++i) tSheet.add(FrameSpriteName("fx/bomb", i), DrawBomb(Progress(i, ArtFrames::kBomb)), 32);
+    for (int i = 0; i < ArtFrames::kDash; ++i) tSheet.Add(FrameSpriteName("fx/dash", i), DrawDash(Progress(i, ArtFrames::kDash), i), 40);
+    for (int i = 0; i < ArtFrames::kBomb; ++i) tSheet.Add(FrameSpriteName("fx/bomb", i), DrawBomb(Progress(i, ArtFrames::kBomb)), 32);
 }
 
 void DrawUnlockEffect(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kUnlock; ++i)
-        tSheet.add(FrameSpriteName("fx/unlock", i), DrawUnlock(Progress(i, ArtFrames::kUnlock)), 100);
+        tSheet.Add(FrameSpriteName("fx/unlock", i), DrawUnlock(Progress(i, ArtFrames::kUnlock)), 100);
 }
 
 void DrawUiEffects(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kUpgrade; ++i)
-        tSheet.add(FrameSpriteName("fx/upgrade", i), DrawUpgrade(Progress(i, ArtFrames::kUpgrade)), 100);
+        tSheet.Add(FrameSpriteName("fx/upgrade", i), DrawUpgrade(Progress(i, ArtFrames::kUpgrade)), 100);
     for (int i = 0; i < ArtFrames::kCoinGet; ++i)
-        tSheet.add(FrameSpriteName("fx/coin_get", i), DrawCoinGet(Progress(i, ArtFrames::kCoinGet)), 100);
+        tSheet.Add(FrameSpriteName("fx/coin_get", i), DrawCoinGet(Progress(i, ArtFrames::kCoinGet)), 100);
 }
 
 }  // namespace art

@@ -589,8 +589,8 @@ void DrawFighters(Sheet& tSheet, int tType) {
     const Airframe a = AirframeOf(tType);
     for (bool user : {true, false})
         for (int grade = 0; grade < 4; ++grade)
-            tSheet.add(FlightSpriteName(user, tType, grade), DrawFighter(a, user, grade), kFighterPixelsPerUnit);
-    tSheet.add("flight/shadow/" + std::to_string(tType), BlurredSilhouette(DrawSilhouette(a), 3, Color(0, 0.05f, 0.1f, 0.35f)),
+            tSheet.Add(FlightSpriteName(user, tType, grade), DrawFighter(a, user, grade), kFighterPixelsPerUnit);
+    tSheet.Add("flight/shadow/" + std::to_string(tType), BlurredSilhouette(DrawSilhouette(a), 3, Color(0, 0.05f, 0.1f, 0.35f)),
                kFighterPixelsPerUnit);
 }
 
@@ -600,7 +600,7 @@ void DrawWingmen(Sheet& tSheet) {
     for (bool user : {true, false}) {
         VectorCanvas c = MakeCanvas(96, 96, kFighterUnits);
         PaintFighter(c, a, LiveryOf(user, 1), 1);
-        tSheet.add(user ? "wingman/user" : "wingman/ai", c.image(), 40);
+        tSheet.Add(user ? "wingman/user" : "wingman/ai", c.image(), 40);
     }
 }
 

@@ -336,8 +336,8 @@ engine::RgbaImage DrawTile(int game) {
 void DrawHouseAd(Sheet& tSheet, int tGame) {
     using Card = engine::RgbaImage (*)();
     constexpr Card kCards[3] = {DrawPebblePop, DrawCanyonKarts, DrawLuckyLure};
-    tSheet.add(FrameSpriteName("ui/housead", tGame), kCards[tGame](), 100);
-    tSheet.add(FrameSpriteName("ui/housead/tile", tGame), DrawTile(tGame), 100);
+    tSheet.Add(FrameSpriteName("ui/housead", tGame), kCards[tGame](), 100);
+    tSheet.Add(FrameSpriteName("ui/housead/tile", tGame), DrawTile(tGame), 100);
 }
 
 }  // namespace art

@@ -314,9 +314,9 @@ void DrawIcons(Sheet& tSheet) {
         {"icon/arrow", HintArrow},
         {"icon/new", NewBurst},
     };
-    for (const auto& [name, draw] : icons) tSheet.add(name, Icon(draw), 100);
+    for (const auto& [name, draw] : icons) tSheet.Add(name, Icon(draw), 100);
     for (int stat = 0; stat < 8; ++stat)
-        tSheet.add(FrameSpriteName("icon/stat", stat), Icon([stat](VectorCanvas& c) { StatIcon(c, stat); }), 100);
+        tSheet.Add(FrameSpriteName("icon/stat", stat), Icon([stat](VectorCanvas& c) { StatIcon(c, stat); }), 100);
 }
 
 }  // namespace art

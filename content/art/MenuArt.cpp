@@ -375,21 +375,21 @@ void PaintPadlock(VectorCanvas& c, float tOpen) {
 }
 
 void DrawMenu(Sheet& tSheet) {
-    tSheet.add("ui/menu/stage", DrawStage(), 100);
-    tSheet.addSliced("ui/menu/lock_veil", DrawLockVeil(), SliceBorder{32, 32, 32, 32});
-    tSheet.add("ui/lock", DrawLock(), 100);
+    tSheet.Add("ui/menu/stage", DrawStage(), 100);
+    tSheet.AddSliced("ui/menu/lock_veil", DrawLockVeil(), SliceBorder{32, 32, 32, 32});
+    tSheet.Add("ui/lock", DrawLock(), 100);
     for (bool pressed : {false, true}) {
         auto named = [pressed](const char* name) { return pressed ? PressedSpriteName(name) : std::string(name); };
-        tSheet.add(named("ui/button/start"), DrawBigButton(Hex(0xff8c1a), pressed, PlayEmblem), 100);
-        tSheet.add(named("ui/button/trial"), DrawBigButton(Hex(0x9a52e6), pressed, VideoEmblem), 100);
-        tSheet.add(named("ui/button/dice"), DrawDiceButton(pressed), 100);
+        tSheet.Add(named("ui/button/start"), DrawBigButton(Hex(0xff8c1a), pressed, PlayEmblem), 100);
+        tSheet.Add(named("ui/button/trial"), DrawBigButton(Hex(0x9a52e6), pressed, VideoEmblem), 100);
+        tSheet.Add(named("ui/button/dice"), DrawDiceButton(pressed), 100);
     }
-    tSheet.add("ui/menu/trial_badge", DrawTrialBadge(), 100);
+    tSheet.Add("ui/menu/trial_badge", DrawTrialBadge(), 100);
     const SliceBorder plate{96, 28, 28, 28};
-    tSheet.addSliced("ui/menu/score_panel", DrawConditionPanel(false), plate);
-    tSheet.addSliced("ui/menu/price_panel", DrawConditionPanel(true), plate);
-    tSheet.addSliced("ui/menu/coin_counter", DrawCoinCounter(), SliceBorder{72, 26, 32, 26});
-    tSheet.addSliced("ui/menu/name_field", DrawNameField(), SliceBorder{72, 28, 28, 28});
+    tSheet.AddSliced("ui/menu/score_panel", DrawConditionPanel(false), plate);
+    tSheet.AddSliced("ui/menu/price_panel", DrawConditionPanel(true), plate);
+    tSheet.AddSliced("ui/menu/coin_counter", DrawCoinCounter(), SliceBorder{72, 26, 32, 26});
+    tSheet.AddSliced("ui/menu/name_field", DrawNameField(), SliceBorder{72, 28, 28, 28});
 }
 
 void DrawMenuButtons(Sheet& tSheet) {
@@ -404,8 +404,8 @@ void DrawMenuButtons(Sheet& tSheet) {
         {"ui/button/share", 0x8c5ae0, ShareGlyph},         {"ui/button/more_games", 0xf0602a, GamepadGlyph},
     };
     for (const auto& b : buttons) {
-        tSheet.add(b.name, DrawRoundIconButton(Hex(b.face), b.glyph, false), 100);
-        tSheet.add(PressedSpriteName(b.name), DrawRoundIconButton(Hex(b.face), b.glyph, true), 100);
+        tSheet.Add(b.name, DrawRoundIconButton(Hex(b.face), b.glyph, false), 100);
+        tSheet.Add(PressedSpriteName(b.name), DrawRoundIconButton(Hex(b.face), b.glyph, true), 100);
     }
 }
 

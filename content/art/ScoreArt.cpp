@@ -98,18 +98,18 @@ void PaintCoin(VectorCanvas& c, Vec2 center, float radius, float turn) {
 }
 
 void DrawScoreObjects(Sheet& tSheet) {
-    for (int kind = 0; kind < 5; ++kind) tSheet.add(FrameSpriteName("score", kind), DrawScoreObject(kKinds[kind]), 50);
+    for (int kind = 0; kind < 5; ++kind) tSheet.Add(FrameSpriteName("score", kind), DrawScoreObject(kKinds[kind]), 50);
 }
 
 void DrawCoins(Sheet& tSheet) {
     for (int i = 0; i < ArtFrames::kCoin; ++i) {
         VectorCanvas c = MakeCanvas(64, 64, 100);
         PaintCoin(c, {0, 0}, 44, 180.0f * float(i) / float(ArtFrames::kCoin));
-        tSheet.add(FrameSpriteName("coin", i), c.image(), 80);
+        tSheet.Add(FrameSpriteName("coin", i), c.image(), 80);
     }
     VectorCanvas icon = MakeCanvas(64, 64, 100);
     PaintCoin(icon, {0, 0}, 46, 0);
-    tSheet.add("icon/coin", icon.image(), 100);
+    tSheet.Add("icon/coin", icon.image(), 100);
 }
 
 }  // namespace art

@@ -1,11 +1,11 @@
 #include "content/art/SpriteBook.h"
 
-engine::Sprite SpriteBook::sprite(std::string_view tName) const {
+engine::Sprite SpriteBook::Sprite(std::string_view tName) const {
     auto it = entries_.find(tName);
     return it == entries_.end() ? engine::Sprite{} : it->second.sprite;
 }
 
-std::vector<engine::Sprite> SpriteBook::frames(std::string_view tPrefix) const {
+std::vector<engine::Sprite> SpriteBook::Frames(std::string_view tPrefix) const {
     std::vector<engine::Sprite> out;
     std::string name(tPrefix);
     name += '/';
@@ -19,18 +19,18 @@ std::vector<engine::Sprite> SpriteBook::frames(std::string_view tPrefix) const {
     }
 }
 
-engine::SliceBorder SpriteBook::border(std::string_view tName) const {
+engine::SliceBorder SpriteBook::Border(std::string_view tName) const {
     auto it = entries_.find(tName);
     return it == entries_.end() ? engine::SliceBorder{} : it->second.border;
 }
 
-std::vector<std::string> SpriteBook::names() const {
+std::vector<std::string> SpriteBook::Names() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());
     for (const auto& [name, entry] : entries_) out.push_back(name);
     return out;
 }
 
-void SpriteBook::add(std::string tName, const engine::Sprite& tSprite, engine::SliceBorder tBorder) {
+void SpriteBook::Add(std::string tName, const engine::Sprite& tSprite, engine::SliceBorder tBorder) {
     entries_[std::move(tName)] = {tSprite, tBorder};
 }

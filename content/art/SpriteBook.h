@@ -15,24 +15,24 @@
 class SpriteBook {
 public:
     // The named sprite; invalid (no texture) when the book has no such name.
-    engine::Sprite sprite(std::string_view tName) const;
-    bool contains(std::string_view tName) const { return entries_.find(tName) != entries_.end(); }
+    engine::Sprite Sprite(std::string_view tName) const;
+    bool Contains(std::string_view tName) const { return entries_.find(tName) != entries_.end(); }
     // The frames of an animation: "<prefix>/0", "<prefix>/1", ... for as long as they exist.
-    std::vector<engine::Sprite> frames(std::string_view tPrefix) const;
+    std::vector<engine::Sprite> Frames(std::string_view tPrefix) const;
     // The same, at most tMax frames.
-    std::vector<engine::Sprite> frames(std::string_view tPrefix, size_t tMax) const {
-        std::vector<engine::Sprite> out = frames(tPrefix);
+    std::vector<engine::Sprite> Frames(std::string_view tPrefix, size_t tMax) const {
+        std::vector<engine::Sprite> out = Frames(tPrefix);
         if (out.size() > tMax) out.resize(tMax);
         return out;
     }
     // The nine-slice border of a stretchable UI frame (panels, buttons, bars); empty otherwise.
-    engine::SliceBorder border(std::string_view tName) const;
+    engine::SliceBorder Border(std::string_view tName) const;
     // Every name, in alphabetical order.
-    std::vector<std::string> names() const;
-    size_t size() const { return entries_.size(); }
+    std::vector<std::string> Names() const;
+    size_t Size() const { return entries_.size(); }
 
-    void add(std::string tName, const engine::Sprite& tSprite, engine::SliceBorder tBorder = {});
-    void clear() { entries_.clear(); }
+    void Add(std::string tName, const engine::Sprite& tSprite, engine::SliceBorder tBorder = {});
+    void Clear() { entries_.clear(); }
 
 private:
     struct Entry {

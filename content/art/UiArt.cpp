@@ -325,48 +325,48 @@ engine::RgbaImage DrawMiniMapCursor() {
 }  // namespace
 
 void DrawBadgesAndSkills(Sheet& tSheet) {
-    for (int grade = 0; grade < 4; ++grade) tSheet.add(FrameSpriteName("badge", grade), DrawBadge(grade), 100);
+    for (int grade = 0; grade < 4; ++grade) tSheet.Add(FrameSpriteName("badge", grade), DrawBadge(grade), 100);
     for (int type = 0; type < 6; ++type) {
-        tSheet.add(SkillSpriteName(type, true), DrawSkill(type, true), 100);
-        tSheet.add(SkillSpriteName(type, false), DrawSkill(type, false), 100);
+        tSheet.Add(SkillSpriteName(type, true), DrawSkill(type, true), 100);
+        tSheet.Add(SkillSpriteName(type, false), DrawSkill(type, false), 100);
     }
 }
 
 void DrawUiFrames(Sheet& tSheet) {
-    tSheet.add("joystick/base", DrawJoystickBase(), 100);
-    tSheet.add("joystick/knob", DrawJoystickKnob(), 100);
+    tSheet.Add("joystick/base", DrawJoystickBase(), 100);
+    tSheet.Add("joystick/knob", DrawJoystickKnob(), 100);
     const std::pair<const char*, uint32_t> buttons[] = {
         {"ui/button/orange", 0xf0782a}, {"ui/button/blue", 0x2f8ee0}, {"ui/button/green", 0x3cb84a},
         {"ui/button/red", 0xe0443a},    {"ui/button/grey", 0x7b8794},
     };
     for (const auto& [name, color] : buttons) {
-        tSheet.addSliced(name, DrawButton(240, 96, 34, Hex(color), false), kButtonBorder);
+        tSheet.AddSliced(name, DrawButton(240, 96, 34, Hex(color), false), kButtonBorder);
         if (std::string_view(name) != "ui/button/grey")  // grey stands for a button that cannot be pressed
-            tSheet.addSliced(PressedSpriteName(name), DrawButton(240, 96, 34, Hex(color), true), kButtonBorder);
+            tSheet.AddSliced(PressedSpriteName(name), DrawButton(240, 96, 34, Hex(color), true), kButtonBorder);
     }
-    tSheet.add("ui/button/round", DrawRoundButton(128, Hex(0x2f8ee0)), 100);
+    tSheet.Add("ui/button/round", DrawRoundButton(128, Hex(0x2f8ee0)), 100);
     for (bool pressed : {false, true}) {
         auto named = [pressed](const char* name) { return pressed ? PressedSpriteName(name) : std::string(name); };
-        tSheet.add(named("ui/button/close"), DrawCloseButton(pressed), 100);
-        tSheet.add(named("ui/button/left"), DrawArrowButton(false, pressed), 100);
-        tSheet.add(named("ui/button/right"), DrawArrowButton(true, pressed), 100);
+        tSheet.Add(named("ui/button/close"), DrawCloseButton(pressed), 100);
+        tSheet.Add(named("ui/button/left"), DrawArrowButton(false, pressed), 100);
+        tSheet.Add(named("ui/button/right"), DrawArrowButton(true, pressed), 100);
     }
-    tSheet.addSliced("ui/panel/window", DrawWindowPanel(), SliceBorder{64, 64, 64, 64});
-    tSheet.addSliced("ui/panel/dark", DrawDarkPanel(), SliceBorder{32, 32, 32, 32});
-    tSheet.addSliced("ui/panel/header", DrawHeaderRibbon(), SliceBorder{36, 30, 36, 30});
-    tSheet.addSliced("ui/panel/slot", DrawSlot(), SliceBorder{24, 24, 24, 24});
-    tSheet.addSliced("ui/bar/frame", DrawBarFrame(), SliceBorder{14, 14, 14, 14});
+    tSheet.AddSliced("ui/panel/window", DrawWindowPanel(), SliceBorder{64, 64, 64, 64});
+    tSheet.AddSliced("ui/panel/dark", DrawDarkPanel(), SliceBorder{32, 32, 32, 32});
+    tSheet.AddSliced("ui/panel/header", DrawHeaderRibbon(), SliceBorder{36, 30, 36, 30});
+    tSheet.AddSliced("ui/panel/slot", DrawSlot(), SliceBorder{24, 24, 24, 24});
+    tSheet.AddSliced("ui/bar/frame", DrawBarFrame(), SliceBorder{14, 14, 14, 14});
     const std::tuple<const char*, uint32_t, bool> fills[] = {
         {"ui/bar/hp", 0x4fd05a, false},   {"ui/bar/hp_lerp", 0xfff0c0, false}, {"ui/bar/enemy", 0xe8443a, false},
         {"ui/bar/exp", 0x3fb6ff, false},  {"ui/bar/stat", 0xffa42a, true},     {"ui/bar/timer", 0xffc83a, false},
     };
-    for (const auto& [name, color, segmented] : fills) tSheet.add(name, DrawBarFill(Hex(color), segmented), 100);
-    tSheet.add("ui/cooldown", DrawCooldown(), 100);
-    tSheet.add("ui/check/on", DrawCheck(true), 100);
-    tSheet.add("ui/check/off", DrawCheck(false), 100);
-    tSheet.addSliced("minimap/frame", DrawMiniMapFrame(), SliceBorder{24, 24, 24, 24});
-    tSheet.add("minimap/player", DrawMiniMapPlayer(), 100);
-    tSheet.add("minimap/cursor", DrawMiniMapCursor(), 100);
+    for (const auto& [name, color, segmented] : fills) tSheet.Add(name, DrawBarFill(Hex(color), segmented), 100);
+    tSheet.Add("ui/cooldown", DrawCooldown(), 100);
+    tSheet.Add("ui/check/on", DrawCheck(true), 100);
+    tSheet.Add("ui/check/off", DrawCheck(false), 100);
+    tSheet.AddSliced("minimap/frame", DrawMiniMapFrame(), SliceBorder{24, 24, 24, 24});
+    tSheet.Add("minimap/player", DrawMiniMapPlayer(), 100);
+    tSheet.Add("minimap/cursor", DrawMiniMapCursor(), 100);
 }
 
 }  // namespace art

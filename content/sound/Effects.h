@@ -16,6 +16,6 @@ inline constexpr std::array<const char*, kEffectCount> kEffectNames{
     "Skill_Summon", "Skill_Shield", "Skill_Dash",   "Skill_Bomb",   "Coin_Get"};
 
 // Renders the effect of an index that has a name, before loudness matching.
-Buffer renderEffect(int index);
+Buffer RenderEffect(int index);
 
 }  // namespace sound

@@ -10,21 +10,21 @@
 namespace sound {
 
 // Trumpet-like: two detuned saws through a filter that opens on the attack, delayed vibrato.
-void brass(Buffer& b, double start, float gate, float note, float vel, float pan, float bright = 1);
+void Brass(Buffer& b, double start, float gate, float note, float vel, float pan, float bright = 1);
 // Round low brass for the march bass.
-void tuba(Buffer& b, double start, float gate, float note, float vel, float pan);
+void Tuba(Buffer& b, double start, float gate, float note, float vel, float pan);
 // Plucked, gritty bass: saw and square through a snapping filter.
-void pickBass(Buffer& b, double start, float gate, float note, float vel, float pan);
+void PickBass(Buffer& b, double start, float gate, float note, float vel, float pan);
 // Glockenspiel bar: inharmonic sine partials, long ring.
-void glock(Buffer& b, double start, float note, float vel, float pan);
+void Glock(Buffer& b, double start, float note, float vel, float pan);
 // Reedy lead for the match tune: pulse wave with a touch of growl.
-void reedLead(Buffer& b, double start, float gate, float note, float vel, float pan);
+void ReedLead(Buffer& b, double start, float gate, float note, float vel, float pan);
 
 // Drums. `seed` varies the noise so repeated hits are not identical.
-void kick(Buffer& b, double start, float vel, float pan);
-void snare(Buffer& b, double start, float vel, float pan, uint32_t seed);
-void hat(Buffer& b, double start, float vel, float pan, bool open, uint32_t seed);
-void crash(Buffer& b, double start, float vel, float pan, uint32_t seed);
-void tom(Buffer& b, double start, float note, float vel, float pan);
+void Kick(Buffer& b, double start, float vel, float pan);
+void Snare(Buffer& b, double start, float vel, float pan, uint32_t seed);
+void Hat(Buffer& b, double start, float vel, float pan, bool open, uint32_t seed);
+void Crash(Buffer& b, double start, float vel, float pan, uint32_t seed);
+void Tom(Buffer& b, double start, float note, float vel, float pan);
 
 }  // namespace sound

@@ -21,7 +21,7 @@ struct Note {
     int pitch;     // MIDI note number
 };
 
-std::vector<std::string_view> words(std::string_view text) {
+std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> out;
     size_t i = 0;
     while (i < text.size()) {
@@ -34,7 +34,7 @@ std::vector<std::string_view> words(std::string_view text) {
     return out;
 }
 
-int pitchOf(std::string_view name) {
+int PitchOf(std::string_view name) {
     static constexpr int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     assert(!name.empty() && name[0] >= 'A' && name[0] <= 'G');
     int pitch = kSemitone[name[0] - 'A'];
@@ -46,7 +46,7 @@ int pitchOf(std::string_view name) {
 }
 
 // "1", "1.5", ".25": a plain decimal without sign or exponent.
-double beatsOf(std::string_view text) {
+double BeatsOf(std::string_view text) {
     double value = 0, scale = 0;
     for (char c : text) {
         if (c == '.') {
@@ -60,20 +60,20 @@ double beatsOf(std::string_view text) {
     return value;
 }
 
-std::vector<Note> melody(std::string_view text, double firstBeat, int transpose = 0) {
+std::vector<Note> Melody(std::string_view text, double firstBeat, int transpose = 0) {
     std::vector<Note> notes;
     double beat = firstBeat;
     [[maybe_unused]] double barStart = firstBeat;
-    for (std::string_view w : words(text)) {
+    for (std::string_view w : Words(text)) {
         if (w == "|") {
             assert(std::abs(beat - barStart - 4) < 1e-9 && "a bar of a melody does not add up to four beats");
             barStart = beat;
             continue;
         }
         size_t colon = w.find(':');
-        double beats = beatsOf(w.substr(colon + 1));
+        double beats = BeatsOf(w.substr(colon + 1));
         std::string_view name = w.substr(0, colon);
-        if (name != "R") notes.push_back({beat, beats, pitchOf(name) + transpose});
+        if (name != "R") notes.push_back({beat, beats, PitchOf(name) + transpose});
         beat += beats;
     }
     return notes;
@@ -86,10 +86,10 @@ struct Chord {
     int count;
 };
 
-Chord chordOf(std::string_view name) {
+Chord ChordOf(std::string_view name) {
     size_t i = 1;
     if (i < name.size() && (name[i] == '#' || name[i] == 'b')) ++i;
-    int root = (pitchOf(std::string(name.substr(0, i)) + "4") % 12);
+    int root = (PitchOf(std::string(name.substr(0, i)) + "4") % 12);
     bool minor = name.find('m') != std::string_view::npos;
     bool seventh = name.find('7') != std::string_view::npos;
     Chord c{root, {root, root + (minor ? 3 : 4), root + 7, root + 10}, seventh ? 4 : 3};
@@ -97,14 +97,14 @@ Chord chordOf(std::string_view name) {
 }
 
 // The chord tone placed within [low, low + 11].
-int voiced(int tone, int low) {
+int Voiced(int tone, int low) {
     int p = low + ((tone - low) % 12 + 12) % 12;
     return p;
 }
 
 // Drum patterns: one character per sixteenth of a bar. 'X' accent, 'x' normal, 'o' ghost,
 // 'r' a roll (two thirty-seconds), '.' silence.
-float hitLevel(char c) {
+float HitLevel(char c) {
     switch (c) {
         case 'X': return 1.0f;
         case 'x': return 0.65f;
@@ -117,24 +117,24 @@ float hitLevel(char c) {
 class Timeline {
 public:
     explicit Timeline(double bpm) : beat_(60.0 / bpm) {}
-    double at(double beat) const { return beat * beat_; }
-    double seconds(double beats) const { return beats * beat_; }
-    double bar(int index) const { return at(4.0 * index); }
+    double At(double beat) const { return beat * beat_; }
+    double Seconds(double beats) const { return beats * beat_; }
+    double Bar(int index) const { return At(4.0 * index); }
 
 private:
     double beat_;
 };
 
 template <class Hit>
-void pattern(const Timeline& time, int barIndex, std::string_view steps, Hit hit) {
+void Pattern(const Timeline& time, int barIndex, std::string_view steps, Hit hit) {
     assert(steps.size() == 16);
     for (int s = 0; s < 16; ++s) {
-        float level = hitLevel(steps[s]);
+        float level = HitLevel(steps[s]);
         if (level <= 0) continue;
-        double start = time.bar(barIndex) + time.seconds(s * 0.25);
+        double start = time.Bar(barIndex) + time.Seconds(s * 0.25);
         if (steps[s] == 'r') {
             hit(start, level * 0.8f, s * 2);
-            hit(start + time.seconds(0.125), level, s * 2 + 1);
+            hit(start + time.Seconds(0.125), level, s * 2 + 1);
         } else {
             hit(start, level, s * 2);
         }
@@ -154,33 +154,33 @@ constexpr std::string_view kTitleTune =
     "A5:1 F5:1 C6:1 A5:1 | G5:1 E5:1 C5:1 E5:1 | D5:1 F5:1 B4:1 D5:1 | C5:2 E5:.5 D5:.5 C5:.5 B4:.5 |";
 constexpr std::string_view kTitleChords = "C C F C G G7 C G F C G C F C G7 C";
 
-void titleStem(int index, Buffer& out) {
+void TitleStem(int index, Buffer& out) {
     Timeline time(kTitleBpm);
-    std::vector<std::string_view> chords = words(kTitleChords);
+    std::vector<std::string_view> chords = Words(kTitleChords);
     switch (index) {
         case 0:  // the tune on trumpet, bells doubling it in the second half
-            for (const Note& n : melody(kTitleTune, 0, kTitleKey)) {
-                float gate = static_cast<float>(time.seconds(n.beats) * (n.beats >= 2 ? 0.92 : 0.82));
-                brass(out, time.at(n.beat), gate, static_cast<float>(n.pitch), 0.8f, 0.1f);
-                if (n.beat >= 32) glock(out, time.at(n.beat), static_cast<float>(n.pitch + 12), 0.22f, 0.35f);
+            for (const Note& n : Melody(kTitleTune, 0, kTitleKey)) {
+                float gate = static_cast<float>(time.Seconds(n.beats) * (n.beats >= 2 ? 0.92 : 0.82));
+                Brass(out, time.At(n.beat), gate, static_cast<float>(n.pitch), 0.8f, 0.1f);
+                if (n.beat >= 32) Glock(out, time.At(n.beat), static_cast<float>(n.pitch + 12), 0.22f, 0.35f);
             }
             break;
         case 1:  // horns: the "pah" chords on beats two and four
             for (int bar = 0; bar < kTitleBars; ++bar) {
-                Chord c = chordOf(chords[bar]);
+                Chord c = ChordOf(chords[bar]);
                 for (int beat : {1, 3})
                     for (int k = 0; k < c.count; ++k) {
-                        float pitch = static_cast<float>(voiced(c.tones[k], 53) + kTitleKey);
-                        brass(out, time.at(bar * 4 + beat), 0.2f, pitch, 0.32f, -0.45f + 0.1f * k, 0.5f);
+                        float pitch = static_cast<float>(Voiced(c.tones[k], 53) + kTitleKey);
+                        Brass(out, time.At(bar * 4 + beat), 0.2f, pitch, 0.32f, -0.45f + 0.1f * k, 0.5f);
                     }
             }
             break;
         case 2:  // tuba: root on one, fifth below on three
             for (int bar = 0; bar < kTitleBars; ++bar) {
-                Chord c = chordOf(chords[bar]);
-                int root = voiced(c.root, 33) + kTitleKey;
-                tuba(out, time.bar(bar), 0.38f, static_cast<float>(root), 0.9f, 0);
-                tuba(out, time.at(bar * 4 + 2), 0.38f, static_cast<float>(root - 5), 0.8f, 0);
+                Chord c = ChordOf(chords[bar]);
+                int root = Voiced(c.root, 33) + kTitleKey;
+                Tuba(out, time.Bar(bar), 0.38f, static_cast<float>(root), 0.9f, 0);
+                Tuba(out, time.At(bar * 4 + 2), 0.38f, static_cast<float>(root - 5), 0.8f, 0);
             }
             break;
         case 3: {  // marching drums: snare cadence, bass drum on one and three, crashes at phrases
@@ -188,9 +188,9 @@ void titleStem(int index, Buffer& out) {
             for (int bar = 0; bar < kTitleBars; ++bar) {
                 bool roll = bar % 8 == 7;
                 std::string_view snareSteps = roll ? "X..xx.x.X..xrrrr" : "X..xx.x.X..xx.xx";
-                pattern(time, bar, snareSteps, [&](double t, float v, int) { snare(out, t, 0.55f * v, -0.15f, seed++); });
-                pattern(time, bar, "X.......x.......", [&](double t, float v, int) { kick(out, t, 0.8f * v, 0); });
-                if (bar % 8 == 0) crash(out, time.bar(bar), 0.35f, 0.4f, seed++);
+                Pattern(time, bar, snareSteps, [&](double t, float v, int) { Snare(out, t, 0.55f * v, -0.15f, seed++); });
+                Pattern(time, bar, "X.......x.......", [&](double t, float v, int) { Kick(out, t, 0.8f * v, 0); });
+                if (bar % 8 == 0) Crash(out, time.Bar(bar), 0.35f, 0.4f, seed++);
             }
             break;
         }
@@ -198,7 +198,7 @@ void titleStem(int index, Buffer& out) {
     }
 }
 
-float titleGain(int index) {
+float TitleGain(int index) {
     static constexpr float kGains[] = {1.0f, 0.8f, 0.8f, 0.75f};
     return kGains[index];
 }
@@ -217,93 +217,93 @@ constexpr std::string_view kGameTuneC =
     "B5:.5 A5:.5 G5:.5 F5:.5 D5:2 | E5:.5 A5:.5 C6:.5 E6:.5 D6:1 C6:1 | B5:1 C6:.5 B5:.5 A5:2 | "
     "A5:1 F5:1 C6:1 A5:1 | G#5:2 B5:1 E5:1 |";
 
-Chord gameChord(int bar) { return chordOf(words(kGameChords)[static_cast<size_t>(bar % 8)]); }
+Chord GameChord(int bar) { return ChordOf(Words(kGameChords)[static_cast<size_t>(bar % 8)]); }
 
-void gameBass(const Timeline& time, Buffer& out) {
+void GameBass(const Timeline& time, Buffer& out) {
     for (int bar = 0; bar < kGameBars; ++bar) {
-        int root = voiced(gameChord(bar).root, 40);
+        int root = Voiced(GameChord(bar).root, 40);
         for (int step = 0; step < 8; ++step) {
             int pitch = root + (step == 3 || step == 7 ? 12 : 0);
             // The E bar walks up into the next A.
             if (bar % 8 == 7 && step == 6) pitch = 44;
             if (bar % 8 == 7 && step == 7) pitch = 47;
             float vel = step % 2 == 0 ? 0.85f : 0.62f;
-            pickBass(out, time.at(bar * 4 + step * 0.5), 0.17f, static_cast<float>(pitch), vel, 0);
+            PickBass(out, time.At(bar * 4 + step * 0.5), 0.17f, static_cast<float>(pitch), vel, 0);
         }
     }
 }
 
-void gameDrums(const Timeline& time, Buffer& out) {
+void GameDrums(const Timeline& time, Buffer& out) {
     uint32_t seed = 1000;
     for (int bar = 0; bar < kGameBars; ++bar) {
         bool late = bar >= 16;
         std::string_view snareSteps = "....X..o..o.X..o";
         if (bar == 7 || bar == 15) snareSteps = "....X..o.xxxXXXX";
         if (bar == 23) snareSteps = "o.o.x.x.xxxxXXXX";
-        pattern(time, bar, snareSteps, [&](double t, float v, int) { snare(out, t, 0.6f * v, 0.12f, seed++); });
-        pattern(time, bar, late ? "X.....x.X.....x." : "X.....x.X.......",
-                [&](double t, float v, int) { kick(out, t, 0.75f * v, 0); });
-        pattern(time, bar, "x.o.x.o.x.o.x.o.", [&](double t, float v, int s) {
+        Pattern(time, bar, snareSteps, [&](double t, float v, int) { Snare(out, t, 0.6f * v, 0.12f, seed++); });
+        Pattern(time, bar, late ? "X.....x.X.....x." : "X.....x.X.......",
+                [&](double t, float v, int) { Kick(out, t, 0.75f * v, 0); });
+        Pattern(time, bar, "x.o.x.o.x.o.x.o.", [&](double t, float v, int s) {
             bool open = late && s == 28;
-            hat(out, t, 0.28f * v, -0.3f, open, seed++);
+            Hat(out, t, 0.28f * v, -0.3f, open, seed++);
         });
-        if (bar % 8 == 0) crash(out, time.bar(bar), 0.4f, -0.35f, seed++);
+        if (bar % 8 == 0) Crash(out, time.Bar(bar), 0.4f, -0.35f, seed++);
     }
 }
 
-void gameStabs(const Timeline& time, Buffer& out) {
+void GameStabs(const Timeline& time, Buffer& out) {
     for (int bar = 0; bar < kGameBars; ++bar) {
-        Chord c = gameChord(bar);
+        Chord c = GameChord(bar);
         bool first = bar < 8;
         for (int k = 0; k < c.count; ++k) {
-            float pitch = static_cast<float>(voiced(c.tones[k], 57));
+            float pitch = static_cast<float>(Voiced(c.tones[k], 57));
             float pan = -0.35f + 0.35f * k;
-            brass(out, time.bar(bar), 0.12f, pitch, first ? 0.45f : 0.26f, pan, 0.9f);
-            brass(out, time.at(bar * 4 + 1.5), 0.12f, pitch, first ? 0.4f : 0.2f, pan, 0.9f);
+            Brass(out, time.Bar(bar), 0.12f, pitch, first ? 0.45f : 0.26f, pan, 0.9f);
+            Brass(out, time.At(bar * 4 + 1.5), 0.12f, pitch, first ? 0.4f : 0.2f, pan, 0.9f);
         }
     }
 }
 
-void gameLeads(const Timeline& time, Buffer& out) {
-    for (const Note& n : melody(kGameTuneB, 32)) {
-        float gate = static_cast<float>(time.seconds(n.beats) * 0.85);
-        reedLead(out, time.at(n.beat), gate, static_cast<float>(n.pitch), 0.55f, 0.2f);
+void GameLeads(const Timeline& time, Buffer& out) {
+    for (const Note& n : Melody(kGameTuneB, 32)) {
+        float gate = static_cast<float>(time.Seconds(n.beats) * 0.85);
+        ReedLead(out, time.At(n.beat), gate, static_cast<float>(n.pitch), 0.55f, 0.2f);
     }
-    for (const Note& n : melody(kGameTuneC, 64)) {
-        float gate = static_cast<float>(time.seconds(n.beats) * 0.8);
-        brass(out, time.at(n.beat), gate, static_cast<float>(n.pitch), 0.7f, 0.15f, 1.1f);
-        reedLead(out, time.at(n.beat), gate, static_cast<float>(n.pitch - 12), 0.25f, -0.25f);
+    for (const Note& n : Melody(kGameTuneC, 64)) {
+        float gate = static_cast<float>(time.Seconds(n.beats) * 0.8);
+        Brass(out, time.At(n.beat), gate, static_cast<float>(n.pitch), 0.7f, 0.15f, 1.1f);
+        ReedLead(out, time.At(n.beat), gate, static_cast<float>(n.pitch - 12), 0.25f, -0.25f);
     }
 }
 
-void gameStem(int index, Buffer& out) {
+void GameStem(int index, Buffer& out) {
     Timeline time(kGameBpm);
     switch (index) {
-        case 0: gameBass(time, out); break;
-        case 1: gameDrums(time, out); break;
-        case 2: gameStabs(time, out); break;
-        case 3: gameLeads(time, out); break;
+        case 0: GameBass(time, out); break;
+        case 1: GameDrums(time, out); break;
+        case 2: GameStabs(time, out); break;
+        case 3: GameLeads(time, out); break;
         default: assert(false);
     }
 }
 
-float gameGain(int index) {
+float GameGain(int index) {
     static constexpr float kGains[] = {0.55f, 0.9f, 1.0f, 0.85f};
     return kGains[index];
 }
 
 constexpr std::array<MusicPiece, 2> kPieces{{
-    {"title", kTitleBpm, kTitleBars, 4, &titleStem, &titleGain, {0.65f, 0.45f, 0.16f, 1}},
-    {"game", kGameBpm, kGameBars, 4, &gameStem, &gameGain, {0.5f, 0.5f, 0.1f, 1}},
+    {"title", kTitleBpm, kTitleBars, 4, &TitleStem, &TitleGain, {0.65f, 0.45f, 0.16f, 1}},
+    {"game", kGameBpm, kGameBars, 4, &GameStem, &GameGain, {0.5f, 0.5f, 0.1f, 1}},
 }};
 
 }  // namespace
 
-std::span<const MusicPiece> musicPieces() { return kPieces; }
+std::span<const MusicPiece> MusicPieces() { return kPieces; }
 
-Buffer renderLoop(const MusicPiece& piece) {
+Buffer RenderLoop(const MusicPiece& piece) {
     assert(piece.stems > 0);
-    const size_t frames = framesFor(piece.loopSeconds() + kLoopTail);
+    const size_t frames = FramesFor(piece.LoopSeconds() + kLoopTail);
     Buffer full(frames), stem(frames);
     for (int i = 0; i < piece.stems; ++i) {
         if (i > 0) {
@@ -311,22 +311,22 @@ Buffer renderLoop(const MusicPiece& piece) {
             std::fill(stem.right.begin(), stem.right.end(), 0.0f);
         }
         piece.renderStem(i, stem);
-        full.mix(stem, 0, piece.stemGain(i));
+        full.Mix(stem, 0, piece.stemGain(i));
     }
     stem = Buffer();
-    reverb(full, piece.room);
-    size_t loop = framesFor(piece.loopSeconds());
-    assert(full.frames() >= loop);
+    Reverb(full, piece.room);
+    size_t loop = FramesFor(piece.LoopSeconds());
+    assert(full.Frames() >= loop);
     Buffer out(loop);
-    out.mix(full);
+    out.Mix(full);
     // What rings past the end is heard again at the start, over the beginning of the next round.
-    Buffer tail(full.frames() - loop);
-    for (size_t i = 0; i < tail.frames(); ++i) {
+    Buffer tail(full.Frames() - loop);
+    for (size_t i = 0; i < tail.Frames(); ++i) {
         tail.left[i] = full.left[loop + i];
         tail.right[i] = full.right[loop + i];
     }
-    out.mix(tail);
-    normalise(out, 0.13f, 0.89f);
+    out.Mix(tail);
+    Normalise(out, 0.13f, 0.89f);
     return out;
 }
 

@@ -19,17 +19,17 @@ struct MusicPiece {
     float (*stemGain)(int index);
     ReverbParams room;
 
-    double loopSeconds() const { return bars * 4 * 60.0 / bpm; }
+    double LoopSeconds() const { return bars * 4 * 60.0 / bpm; }
 };
 
 // Seconds of ring-out rendered past the loop's end and folded back onto its start.
 inline constexpr double kLoopTail = 3.0;
 
-std::span<const MusicPiece> musicPieces();
+std::span<const MusicPiece> MusicPieces();
 
 // Renders the stems one after another, each mixed in as soon as it is done (only one stem's
 // buffer is held at a time), adds the room, folds the tail onto the start (so the end flows into
 // the beginning with no seam) and matches the loudness.
-Buffer renderLoop(const MusicPiece& piece);
+Buffer RenderLoop(const MusicPiece& piece);
 
 }  // namespace sound

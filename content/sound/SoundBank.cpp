@@ -18,8 +18,8 @@ namespace {
 constexpr float kEffectLoudness = 0.3f;
 constexpr float kCeiling = 0.89f;
 
-float windowRms(const std::vector<float>& l, const std::vector<float>& r, size_t frames) {
-    const size_t window = framesFor(0.05);
+float WindowRms(const std::vector<float>& l, const std::vector<float>& r, size_t frames) {
+    const size_t window = FramesFor(0.05);
     if (frames == 0) return 0;
     double sum = 0, best = 0;
     for (size_t i = 0; i < frames; ++i) {
@@ -31,19 +31,19 @@ float windowRms(const std::vector<float>& l, const std::vector<float>& r, size_t
     return static_cast<float>(std::sqrt(std::max(best, 0.0) / (2.0 * n)));
 }
 
-void matchEffect(Buffer& b) {
-    float loud = windowRms(b.left, b.right, b.frames());
-    float pk = peak(b);
+void MatchEffect(Buffer& b) {
+    float loud = WindowRms(b.left, b.right, b.Frames());
+    float pk = Peak(b);
     if (loud <= 0 || pk <= 0) return;
     float g = std::min(kEffectLoudness / loud, kCeiling / pk);
-    for (size_t i = 0; i < b.frames(); ++i) {
+    for (size_t i = 0; i < b.Frames(); ++i) {
         b.left[i] *= g;
         b.right[i] *= g;
     }
 }
 
 // Runs every job once, spread over `threads` workers.
-void runAll(std::vector<std::function<void()>>& jobs, unsigned threads) {
+void RunAll(std::vector<std::function<void()>>& jobs, unsigned threads) {
     std::atomic<size_t> next{0};
     auto worker = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
@@ -55,9 +55,9 @@ void runAll(std::vector<std::function<void()>>& jobs, unsigned threads) {
 
 }  // namespace
 
-SoundBank renderSoundBank(unsigned threads) {
+SoundBank RenderSoundBank(unsigned threads) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    std::span<const MusicPiece> pieces = musicPieces();
+    std::span<const MusicPiece> pieces = MusicPieces();
 
     std::vector<Buffer> effects(kEffectCount);
     std::vector<Buffer> loops(pieces.size());
@@ -65,47 +65,47 @@ SoundBank renderSoundBank(unsigned threads) {
     // The long pieces first, so the short effects fill the gaps at the end. A piece is one job:
     // its stems render one after another into a single buffer, which keeps the memory of start-up
     // to a piece's mix and one stem instead of every stem at once.
-    for (size_t p = 0; p < pieces.size(); ++p) jobs.push_back([&, p] { loops[p] = renderLoop(pieces[p]); });
+    for (size_t p = 0; p < pieces.size(); ++p) jobs.push_back([&, p] { loops[p] = RenderLoop(pieces[p]); });
     for (int i = 0; i < kEffectCount; ++i)
         if (kEffectNames[static_cast<size_t>(i)])
             jobs.push_back([&effects, i] {
-                effects[static_cast<size_t>(i)] = renderEffect(i);
-                matchEffect(effects[static_cast<size_t>(i)]);
+                effects[static_cast<size_t>(i)] = RenderEffect(i);
+                MatchEffect(effects[static_cast<size_t>(i)]);
             });
-    runAll(jobs, threads);
+    RunAll(jobs, threads);
 
     SoundBank bank;
     for (int i = 0; i < kEffectCount; ++i) {
         const char* name = kEffectNames[static_cast<size_t>(i)];
-        bank.effects.push_back(name ? std::make_shared<engine::AudioClip>(toClip(name, effects[static_cast<size_t>(i)]))
+        bank.effects.push_back(name ? std::make_shared<engine::AudioClip>(ToClip(name, effects[static_cast<size_t>(i)]))
                                     : nullptr);
     }
     for (size_t p = 0; p < pieces.size(); ++p)
-        bank.music.push_back(std::make_shared<engine::AudioClip>(toClip(pieces[p].name, loops[p])));
+        bank.music.push_back(std::make_shared<engine::AudioClip>(ToClip(pieces[p].name, loops[p])));
     return bank;
 }
 
-SoundBank silentSoundBank() {
+SoundBank SilentSoundBank() {
     auto silent = [](const char* name, double seconds) {
-        return std::make_shared<engine::AudioClip>(name, framesFor(seconds));
+        return std::make_shared<engine::AudioClip>(name, FramesFor(seconds));
     };
     SoundBank bank;
     for (const char* name : kEffectNames) bank.effects.push_back(name ? silent(name, 0.5) : nullptr);
-    for (const MusicPiece& piece : musicPieces()) bank.music.push_back(silent(piece.name, piece.loopSeconds()));
+    for (const MusicPiece& piece : MusicPieces()) bank.music.push_back(silent(piece.name, piece.LoopSeconds()));
     return bank;
 }
 
-float loudestWindowRms(const engine::AudioClip& clip) {
+float LoudestWindowRms(const engine::AudioClip& clip) {
     const std::vector<float>& s = clip.samples();
     std::vector<float> l(clip.frames()), r(clip.frames());
     for (size_t i = 0; i < clip.frames(); ++i) {
         l[i] = s[2 * i];
         r[i] = s[2 * i + 1];
     }
-    return windowRms(l, r, clip.frames());
+    return WindowRms(l, r, clip.frames());
 }
 
-float peakOf(const engine::AudioClip& clip) {
+float PeakOf(const engine::AudioClip& clip) {
     float m = 0;
     for (float x : clip.samples()) m = std::max(m, std::abs(x));
     return m;

@@ -16,13 +16,13 @@ struct SoundBank {
 };
 
 // `threads` 0 uses every core.
-SoundBank renderSoundBank(unsigned threads = 0);
+SoundBank RenderSoundBank(unsigned threads = 0);
 // The same clips by name and shape, silent and made at once: for headless runs, where nothing
 // is heard and start-up time matters more. Effects last half a second; pieces keep their length.
-SoundBank silentSoundBank();
+SoundBank SilentSoundBank();
 
 // Loudness over the loudest 50 ms of a clip (RMS of both sides), and its peak.
-float loudestWindowRms(const engine::AudioClip& clip);
-float peakOf(const engine::AudioClip& clip);
+float LoudestWindowRms(const engine::AudioClip& clip);
+float PeakOf(const engine::AudioClip& clip);
 
 }  // namespace sound

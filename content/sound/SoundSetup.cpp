@@ -37,7 +37,7 @@ constexpr std::array<PlayerSetting, kEffectCount> kPlayerSettings{{
 
 }  // namespace
 
-SoundManager& createSoundManager(engine::Scene& scene, const SoundBank& bank, engine::Transform* parent) {
+SoundManager& CreateSoundManager(engine::Scene& scene, const SoundBank& bank, engine::Transform* parent) {
     engine::Scene::BuildScope build(scene);
     engine::SceneObject& object = scene.createObject("SoundManager", parent);
     engine::AudioSource& music = object.addComponent<engine::AudioSource>();

@@ -10,6 +10,6 @@ namespace sound {
 
 // Creates the "SoundManager" object under `parent`. The lists are filled before its creation
 // handler runs, so its name maps see every clip.
-SoundManager& createSoundManager(engine::Scene& scene, const SoundBank& bank, engine::Transform* parent = nullptr);
+SoundManager& CreateSoundManager(engine::Scene& scene, const SoundBank& bank, engine::Transform* parent = nullptr);
 
 }  // namespace sound

@@ -17,31 +17,31 @@ constexpr int kRate = engine::AudioClip::kSampleRate;
 constexpr float kPi = 3.14159265358979f;
 constexpr float kTwoPi = 2 * kPi;
 
-inline size_t framesFor(double seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
+inline size_t FramesFor(double seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
 // Equal temperament, A4 (note 69) = 440 Hz.
-inline float noteHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
+inline float NoteHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
 
 struct Buffer {
     std::vector<float> left, right;
 
     explicit Buffer(size_t frames = 0) : left(frames), right(frames) {}
-    size_t frames() const { return left.size(); }
+    size_t Frames() const { return left.size(); }
     // Adds a mono sample placed by pan: -1 left, 0 centre, +1 right (equal power).
-    void add(size_t frame, float x, float pan) {
+    void Add(size_t frame, float x, float pan) {
         if (frame >= left.size()) return;
         float a = (pan + 1) * (kPi / 4);
         left[frame] += x * std::cos(a);
         right[frame] += x * std::sin(a);
     }
     // Mixes `other` in at `offset` frames, scaled by `gain`.
-    void mix(const Buffer& other, size_t offset = 0, float gain = 1);
+    void Mix(const Buffer& other, size_t offset = 0, float gain = 1);
 };
 
 // White noise from a fixed seed.
 class Noise {
 public:
     explicit Noise(uint32_t seed = 0x9E3779B9u) : state_(seed ? seed : 1) {}
-    float white() {  // [-1, 1)
+    float White() {  // [-1, 1)
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
         state_ ^= state_ << 5;
@@ -57,16 +57,16 @@ private:
 class Osc {
 public:
     explicit Osc(float phase = 0) : phase_(phase) {}
-    float sine(float hz) { return std::sin(kTwoPi * advance(hz)); }
-    float triangle(float hz) {
-        float t = advance(hz);
+    float Sine(float hz) { return std::sin(kTwoPi * Advance(hz)); }
+    float Triangle(float hz) {
+        float t = Advance(hz);
         return 4 * std::abs(t - 0.5f) - 1;
     }
-    float saw(float hz);
-    float pulse(float hz, float width = 0.5f);
+    float Saw(float hz);
+    float Pulse(float hz, float width = 0.5f);
 
 private:
-    float advance(float hz) {
+    float Advance(float hz) {
         float t = phase_;
         phase_ += hz / kRate;
         phase_ -= std::floor(phase_);
@@ -82,8 +82,8 @@ public:
     struct Out {
         float low, band, high;
     };
-    void set(float cutoffHz, float q);
-    Out tick(float x) {
+    void Set(float cutoffHz, float q);
+    Out Tick(float x) {
         float v3 = x - ic2_;
         float v1 = a1_ * ic1_ + a2_ * v3;
         float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
@@ -100,20 +100,20 @@ private:
 // One-pole smoothing: low-pass, and the high-pass that is what the low-pass leaves out.
 class OnePole {
 public:
-    void set(float cutoffHz) { a_ = 1 - std::exp(-kTwoPi * cutoffHz / kRate); }
-    float low(float x) { return z_ += a_ * (x - z_); }
-    float high(float x) { return x - low(x); }
+    void Set(float cutoffHz) { a_ = 1 - std::exp(-kTwoPi * cutoffHz / kRate); }
+    float Low(float x) { return z_ += a_ * (x - z_); }
+    float High(float x) { return x - Low(x); }
 
 private:
     float a_ = 1, z_ = 0;
 };
 
 // Attack-decay-sustain-release level at time t for a note held `gate` seconds.
-float adsr(float t, float gate, float attack, float decay, float sustain, float release);
+float Adsr(float t, float gate, float attack, float decay, float sustain, float release);
 // Falls from 1 to 1/1000 (-60 dB) over `seconds`.
-inline float decay60(float t, float seconds) { return std::exp(-6.9078f * t / seconds); }
+inline float Decay60(float t, float seconds) { return std::exp(-6.9078f * t / seconds); }
 // 0 -> 1 over `seconds`, smooth at both ends.
-inline float smoothRise(float t, float seconds) {
+inline float SmoothRise(float t, float seconds) {
     if (t >= seconds) return 1;
     if (t <= 0) return 0;
     float x = t / seconds;
@@ -121,7 +121,7 @@ inline float smoothRise(float t, float seconds) {
 }
 
 // Ping-pong echo: each repeat `delay` seconds later, `feedback` quieter, duller, other side.
-void echo(Buffer& b, float delay, float feedback, float wet);
+void Echo(Buffer& b, float delay, float feedback, float wet);
 
 struct ReverbParams {
     float room = 0.7f;   // 0..1, longer tail
@@ -130,14 +130,14 @@ struct ReverbParams {
     float width = 1.0f;  // stereo spread of the tail
 };
 // A small hall: parallel damped combs into series all-passes, per side.
-void reverb(Buffer& b, const ReverbParams& p);
+void Reverb(Buffer& b, const ReverbParams& p);
 
 // Scales to `targetRms`, but never so far that the peak passes `ceiling`.
-void normalise(Buffer& b, float targetRms, float ceiling);
-float peak(const Buffer& b);
-float rms(const Buffer& b);
+void Normalise(Buffer& b, float targetRms, float ceiling);
+float Peak(const Buffer& b);
+float Rms(const Buffer& b);
 
 // Interleaves into a clip of the game's format.
-engine::AudioClip toClip(std::string name, const Buffer& b);
+engine::AudioClip ToClip(std::string name, const Buffer& b);
 
 }  // namespace sound

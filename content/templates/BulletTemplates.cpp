@@ -37,10 +37,10 @@ void BuildLaser(engine::SceneObject& tRoot, const engine::Sprite& tBeam, const s
 }  // namespace
 
 void RegisterBulletTemplates(const SpriteBook& tSprites) {
-    const engine::Sprite bullet = tSprites.sprite("bullet/ally");
+    const engine::Sprite bullet = tSprites.Sprite("bullet/ally");
     Register(TemplateName::kBullet, [bullet](engine::SceneObject& root) { BuildBullet(root, bullet); });
-    const engine::Sprite beam = tSprites.sprite("laser/body");
-    const std::vector<engine::Sprite> frames = tSprites.frames("laser");
+    const engine::Sprite beam = tSprites.Sprite("laser/body");
+    const std::vector<engine::Sprite> frames = tSprites.Frames("laser");
     Register(TemplateName::kLaserBullet,
              [beam, frames](engine::SceneObject& root) { BuildLaser(root, beam, frames); });
 }

@@ -34,7 +34,7 @@ void BuildCoin(engine::SceneObject& tRoot, const engine::Sprite& tSprite) {
 }  // namespace
 
 void RegisterCoinTemplates(const SpriteBook& tSprites) {
-    const engine::Sprite sprite = tSprites.sprite("coin/0");
+    const engine::Sprite sprite = tSprites.Sprite("coin/0");
     Register(TemplateName::kCoinObject, [sprite](engine::SceneObject& root) { BuildCoin(root, sprite); });
 }
 

@@ -96,7 +96,7 @@ std::string BodyName(bool tUser, int tType, int tGrade) {
 // while its effect shows), so the rules keep their timing whether or not the art is there.
 std::vector<engine::Sprite> FramesOr(const SpriteBook& tSprites, const char* tPrefix, size_t tCount,
                                      size_t tMax = 64) {
-    std::vector<engine::Sprite> frames = tSprites.frames(tPrefix, tMax);
+    std::vector<engine::Sprite> frames = tSprites.Frames(tPrefix, tMax);
     if (frames.empty()) frames.resize(tCount);
     return frames;
 }
@@ -113,11 +113,11 @@ std::vector<engine::Sprite> SkillFrames(const SpriteBook& tSprites, int tType) {
 
 FighterArt ArtOf(const SpriteBook& tSprites, bool tUser, int tType) {
     FighterArt art;
-    art.body = tSprites.sprite(BodyName(tUser, tType, 0));
-    art.wingman = tSprites.sprite(std::string("wingman/") + SideName(tUser));
-    art.shield = tSprites.sprite("fx/shield");
-    art.shieldHit = tSprites.sprite("fx/shield_hit");
-    art.explosion = tSprites.frames("fx/explosion");
+    art.body = tSprites.Sprite(BodyName(tUser, tType, 0));
+    art.wingman = tSprites.Sprite(std::string("wingman/") + SideName(tUser));
+    art.shield = tSprites.Sprite("fx/shield");
+    art.shieldHit = tSprites.Sprite("fx/shield_hit");
+    art.explosion = tSprites.Frames("fx/explosion");
     art.skill = SkillFrames(tSprites, tType);
     art.upgrade = FramesOr(tSprites, "fx/upgrade", kUpgradeFrames);
     return art;

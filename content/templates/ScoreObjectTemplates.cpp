@@ -60,7 +60,7 @@ void BuildScoreObject(engine::SceneObject& tRoot, int32_t tKind, const ScoreObje
 
 void RegisterScoreObjectTemplates(const SpriteBook& tSprites) {
     for (int32_t kind = 0; kind < kScoreObjectKindCount; ++kind) {
-        ScoreObjectArt art{tSprites.sprite("score/" + std::to_string(kind)), tSprites.frames("fx/explosion")};
+        ScoreObjectArt art{tSprites.Sprite("score/" + std::to_string(kind)), tSprites.Frames("fx/explosion")};
         Register(TemplateName::kScoreObject[size_t(kind)],
                  [kind, art](engine::SceneObject& root) { BuildScoreObject(root, kind, art); });
     }

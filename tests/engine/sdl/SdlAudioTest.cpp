@@ -89,7 +89,7 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
             std::string error;
             std::unique_ptr<engine::SdlAudio> out = engine::SdlAudio::create(error);
             ASSERT_TRUE(out) << error;
-            engine::AudioClip coin = sound::toClip("Coin_Get", sound::renderEffect(14));
+            engine::AudioClip coin = sound::ToClip("Coin_Get", sound::RenderEffect(14));
             engine::ClipHandle handle = out->upload(coin);
             out->setMuted(c.muted);
             if (c.music) out->playMusic(handle, true, 1);

@@ -46,7 +46,7 @@ TEST(Arena, WallsLieWithinThreeUnitsInsideEachEdgeAndCoverTheWholeSide) {
         float edge;       // the arena's edge on that side
         float along0, along1;  // how far the wall runs along the side
     };
-    const auto& walls = run.arena().walls;
+    const auto& walls = run.GetArena().walls;
     for (const auto& w : walls) {
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->sceneObject().compareTag("Wall"));

@@ -206,11 +206,11 @@ TEST_F(ArtForgeTest, UploadFillsTheBookAndTheSceneTables) {
     SpriteBook book;
     std::string error;
     ASSERT_TRUE(UploadArtPictures(*art_, renderer, book, error)) << error;
-    for (const std::string& name : NamesTheGameNeeds()) EXPECT_TRUE(book.sprite(name).valid()) << name;
-    EXPECT_FALSE(book.sprite("no/such/sprite").valid());
-    EXPECT_EQ(book.frames("fx/explosion").size(), size_t(ArtFrames::kExplosion));
-    EXPECT_FALSE(book.border("ui/panel/window").empty());
-    EXPECT_TRUE(book.border("icon/crown").empty());
+    for (const std::string& name : NamesTheGameNeeds()) EXPECT_TRUE(book.Sprite(name).valid()) << name;
+    EXPECT_FALSE(book.Sprite("no/such/sprite").valid());
+    EXPECT_EQ(book.Frames("fx/explosion").size(), size_t(ArtFrames::kExplosion));
+    EXPECT_FALSE(book.Border("ui/panel/window").empty());
+    EXPECT_TRUE(book.Border("icon/crown").empty());
 
     engine::Scene scene;
     CachedManager& cached = scene.createObject("Managers").addComponent<CachedManager>();
@@ -219,14 +219,14 @@ TEST_F(ArtForgeTest, UploadFillsTheBookAndTheSceneTables) {
     for (int type = 0; type < 6; ++type) {
         for (int grade = 0; grade < 4; ++grade) {
             const size_t index = size_t(type * 4 + grade);
-            EXPECT_TRUE(same(cached.mUserFlight_Sprite[index], book.sprite(FlightSpriteName(true, type, grade)))) << index;
-            EXPECT_TRUE(same(cached.mAIFlight_Sprite[index], book.sprite(FlightSpriteName(false, type, grade)))) << index;
+            EXPECT_TRUE(same(cached.mUserFlight_Sprite[index], book.Sprite(FlightSpriteName(true, type, grade)))) << index;
+            EXPECT_TRUE(same(cached.mAIFlight_Sprite[index], book.Sprite(FlightSpriteName(false, type, grade)))) << index;
         }
-        EXPECT_TRUE(same(cached.mUserSkill_Sprite[size_t(type)], book.sprite(SkillSpriteName(type, true))));
-        EXPECT_TRUE(same(cached.mUserSkill_UnActive_Sprite[size_t(type)], book.sprite(SkillSpriteName(type, false))));
+        EXPECT_TRUE(same(cached.mUserSkill_Sprite[size_t(type)], book.Sprite(SkillSpriteName(type, true))));
+        EXPECT_TRUE(same(cached.mUserSkill_UnActive_Sprite[size_t(type)], book.Sprite(SkillSpriteName(type, false))));
     }
-    EXPECT_TRUE(same(cached.mFlight_RankIcon[0], book.sprite("icon/crown")));
-    EXPECT_TRUE(same(cached.mFlight_RankIcon[1], book.sprite("icon/skull")));
+    EXPECT_TRUE(same(cached.mFlight_RankIcon[0], book.Sprite("icon/crown")));
+    EXPECT_TRUE(same(cached.mFlight_RankIcon[1], book.Sprite("icon/skull")));
     for (const engine::Sprite& s : cached.mFlightGrade_Sprite) EXPECT_TRUE(s.valid());
     for (const engine::Sprite& s : cached.mScoreObject_Sprite) EXPECT_TRUE(s.valid());
     EXPECT_TRUE(cached.mUserBullet_Sprite[0].valid());

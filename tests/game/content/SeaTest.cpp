@@ -35,7 +35,7 @@ const SpriteBook& BackgroundBook() {
         art::Sheet sheet;
         art::DrawBackground(sheet);
         ArtPictures pictures;
-        pictures.pictures = std::move(sheet.pictures());
+        pictures.pictures = std::move(sheet.Pictures());
         engine::NullRenderer renderer;
         SpriteBook b;
         std::string error;
@@ -59,7 +59,7 @@ Vec2 Half() { return {Tables().MapSize_X * 0.5f, Tables().MapSize_Y * 0.5f}; }
 
 std::vector<Vec2> IslandSizes() {
     std::vector<Vec2> sizes;
-    for (const engine::Sprite& s : BackgroundBook().frames("bg/island")) sizes.push_back(s.worldSize());
+    for (const engine::Sprite& s : BackgroundBook().Frames("bg/island")) sizes.push_back(s.worldSize());
     return sizes;
 }
 
@@ -87,7 +87,7 @@ struct SeaTest : ::testing::Test {
     FreshClassState classState;
     TestServices services;
     ArenaRun run{Tables(), 1, BackgroundBook(), services};
-    SeaWaves& waves = *run.arena().waves;
+    SeaWaves& waves = *run.GetArena().waves;
 };
 
 }  // namespace
@@ -119,7 +119,7 @@ TEST(SeaIslands, LieApartInsideTheArenaAndOffItsMiddleTheSameEveryTime) {
 }
 
 TEST_F(SeaTest, DecorationCarriesNoTriggerShapesAndStaysNearTheArena) {
-    engine::SceneObject& arena = *run.arena().root;
+    engine::SceneObject& arena = *run.GetArena().root;
     const Vec2 reach = Half() + Vec2{ArenaBuilder::kOutsideReach, ArenaBuilder::kOutsideReach};
     for (const char* part : {"Islands", "Waves", "Clouds", "Outside", "Border"}) {
         SCOPED_TRACE(part);
@@ -138,7 +138,7 @@ TEST_F(SeaTest, DecorationCarriesNoTriggerShapesAndStaysNearTheArena) {
 }
 
 TEST_F(SeaTest, CloudsCoverLittleOfTheSkyOnAverage) {
-    engine::SceneObject* clouds = ChildNamed(*run.arena().root, "Clouds");
+    engine::SceneObject* clouds = ChildNamed(*run.GetArena().root, "Clouds");
     ASSERT_NE(clouds, nullptr);
     float area = 0;
     for (engine::Transform* c : clouds->transform().children()) {

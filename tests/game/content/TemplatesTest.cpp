@@ -483,10 +483,10 @@ engine::Sprite Picture(uint32_t tId) {
 
 SpriteBook SomePictures() {
     SpriteBook book;
-    book.add("flight/ai/3/0", Picture(1));
-    book.add("coin/0", Picture(2));
-    book.add("score/2", Picture(3));
-    for (uint32_t i = 0; i < 12; ++i) book.add("fx/laser_charge/" + std::to_string(i), Picture(10 + i));
+    book.Add("flight/ai/3/0", Picture(1));
+    book.Add("coin/0", Picture(2));
+    book.Add("score/2", Picture(3));
+    for (uint32_t i = 0; i < 12; ++i) book.Add("fx/laser_charge/" + std::to_string(i), Picture(10 + i));
     return book;
 }
 

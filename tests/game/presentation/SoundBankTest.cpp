@@ -10,7 +10,7 @@
 namespace {
 
 struct SoundBankTest : ::testing::Test {
-    static void SetUpTestSuite() { bank = new sound::SoundBank(sound::renderSoundBank()); }
+    static void SetUpTestSuite() { bank = new sound::SoundBank(sound::RenderSoundBank()); }
     static void TearDownTestSuite() {
         delete bank;
         bank = nullptr;
@@ -46,8 +46,8 @@ TEST_F(SoundBankTest, EveryEffectIsAudibleAndNeverClips) {
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->name(), name);
         EXPECT_TRUE(allFinite(*clip));
-        EXPECT_GT(sound::loudestWindowRms(*clip), 0.1f);
-        EXPECT_LT(sound::peakOf(*clip), 0.9f);
+        EXPECT_GT(sound::LoudestWindowRms(*clip), 0.1f);
+        EXPECT_LT(sound::PeakOf(*clip), 0.9f);
         EXPECT_GT(clip->length(), 0.05f);
         EXPECT_LT(clip->length(), 3.0f);  // an effect, not a piece
     }
@@ -62,7 +62,7 @@ TEST_F(SoundBankTest, BothPiecesAreLongLoopsWithNoGapAtTheSeam) {
         EXPECT_EQ(piece.name(), names[i]);
         EXPECT_GE(piece.length(), 30.0f);
         EXPECT_TRUE(allFinite(piece));
-        EXPECT_LT(sound::peakOf(piece), 0.9f);
+        EXPECT_LT(sound::PeakOf(piece), 0.9f);
         // The last and the first quarter second both carry the music: the loop runs on through.
         size_t quarter = engine::AudioClip::kSampleRate / 4;
         EXPECT_GT(rmsOver(piece, piece.frames() - quarter, quarter), 0.03f);
@@ -72,7 +72,7 @@ TEST_F(SoundBankTest, BothPiecesAreLongLoopsWithNoGapAtTheSeam) {
 }
 
 TEST_F(SoundBankTest, RenderingIsTheSameOnOneThreadAsOnMany) {
-    sound::SoundBank single = sound::renderSoundBank(1);
+    sound::SoundBank single = sound::RenderSoundBank(1);
     for (size_t i = 0; i < bank->effects.size(); ++i) {
         if (!bank->effects[i]) continue;
         EXPECT_EQ(single.effects[i]->samples(), bank->effects[i]->samples()) << i;
@@ -82,7 +82,7 @@ TEST_F(SoundBankTest, RenderingIsTheSameOnOneThreadAsOnMany) {
 }
 
 TEST_F(SoundBankTest, TheSilentStandInHasTheSameClipsByName) {
-    sound::SoundBank silent = sound::silentSoundBank();
+    sound::SoundBank silent = sound::SilentSoundBank();
     ASSERT_EQ(silent.effects.size(), bank->effects.size());
     for (size_t i = 0; i < bank->effects.size(); ++i) {
         ASSERT_EQ(!silent.effects[i], !bank->effects[i]) << i;

@@ -64,7 +64,7 @@ struct SoundManagerTest : ::testing::Test {
         scene.createObject("ObjectPool").addComponent<ObjectPool>();
         TemplateLibrary::instance().add(kAudioObject, [](SceneObject& root) { root.addComponent<AudioSource>(); });
         ObjectPool::CreatePool<AudioSource>(TemplateLibrary::instance().find(kAudioObject), 1, false);
-        manager = &sound::createSoundManager(scene, smallBank());
+        manager = &sound::CreateSoundManager(scene, smallBank());
     }
     ~SoundManagerTest() override { scene.service<AudioSystem>().setOutput(nullptr); }
 
