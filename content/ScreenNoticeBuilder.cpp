@@ -59,8 +59,8 @@ ScreenNotice& ScreenNoticeBuilder::Build(Scene& tScene, const SpriteBook& tBook,
     rect.anchoredPosition = {0, kPanelBottom};
     rect.sizeDelta = kPanelSize;
     Image& back = panel.addComponent<Image>();
-    back.sprite = tBook.sprite("ui/panel/dark");
-    back.sliceBorder = tBook.border("ui/panel/dark");
+    back.sprite = tBook.Sprite("ui/panel/dark");
+    back.sliceBorder = tBook.Border("ui/panel/dark");
     back.drawWithoutSprite = false;
     back.color = Color(1, 1, 1, 0.94f);
     back.raycastTarget = true;  // a click anywhere on it closes it
