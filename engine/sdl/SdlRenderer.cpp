@@ -1,8 +1,8 @@
 // The window's renderer on OpenGL 2.1 (its rules are in SdlRenderer.h).
 //
-// Sections: the shaders and colour helpers; creation (the renderer, its fonts and shader
-// programs); textures (handles, uploads, render targets); frame (draw space, the triangle batch
-// and its flushes, screenshots); text (fonts, the text cache, rendering).
+// Sections: PNG encoding, the shaders and colour helpers; creation (the renderer, its fonts and
+// shader programs); textures (handles, uploads, render targets); frame (draw space, the triangle
+// batch and its flushes, screenshots); text (fonts, the text cache, rendering).
 #include "engine/sdl/SdlRenderer.h"
 
 #include <SDL_image.h>

@@ -1,8 +1,10 @@
 // The saved-data store on SQLite (its rules are in KeyValueStore.h).
 //
-// Sections: helpers (statement use, key binding, error texts, type names, the writable-folder
-// check); opening (the folder and file, schema and statements, moving a broken file aside, the
-// default data folder); reads; writes.
+// Sections: helpers (statement use, key binding, error texts, type names and whole values, keys
+// in the log, the writable-folder check, the folder lock, the scan of a damaged table); opening
+// (folder, lock and file, the schema check, what a damaged file still holds, statements, moving
+// a file aside, the default data folder); reads (values kept for a later save first); writes
+// (saves the file refuses are kept and retried, flush, failures).
 #include "engine/store/KeyValueStore.h"
 
 #include <fcntl.h>
