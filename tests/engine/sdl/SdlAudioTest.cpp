@@ -11,10 +11,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "content/sound/Effects.h"
 #include "engine/sdl/SdlAudio.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -76,10 +78,13 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
         {"muted-effect", false, true, 48000},
         {"effect-on-44k", false, false, 44100},
     };
+    // A folder of this run's own: runs of the suite side by side (other builds, CI jobs) must not
+    // remove or rewrite each other's recordings while a device is still writing them.
+    TempFolder temp{"disk-audio"};
+    ASSERT_FALSE(temp.path().empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string path = ::testing::TempDir() + "skyraid-disk-audio-" + c.what + ".raw";
-        std::remove(path.c_str());
+        const std::string path = (temp.path() / (std::string(c.what) + ".raw")).string();
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
@@ -108,6 +113,5 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
             EXPECT_GT(level.rms, 0.01);
             EXPECT_GT(level.peak, 3000);
         }
-        std::remove(path.c_str());
     }
 }
