@@ -154,7 +154,6 @@ int runDrawBench(const Options& options, platform::Services& services) {
     engine::SceneObject& play = scene.createObject("Play");
     play.addComponent<ScriptRunner>(std::move(script));
     GameSceneOptions game;
-    game.screenSize = scene.screenSize();
     game.makeSounds = false;
     GameScene built;
     if (!GameSceneBuilder::Build(scene, renderer, services, game, built, error)) {

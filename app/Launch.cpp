@@ -29,9 +29,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/ResourceNames.h"
 #include "game/match/GameManager.h"
-#include "game/ui/UIWindowManager.h"
 #include "platform/Services.h"
 
 namespace app {
@@ -119,21 +117,11 @@ Preparing startPreparing(const Options& options) {
     return out;
 }
 
-// The sea's colour with the game's name: what the player sees while the art is still drawn.
+// Black, as the intro begins (its blind is opaque at first): what the player sees while the art
+// is still drawn, so the first frames lead into the intro without a flash.
 void showFirstFrame(engine::Backend& backend) {
     engine::Renderer& renderer = backend.renderer();
-    renderer.beginFrame({0.09f, 0.30f, 0.45f, 1});
-    const engine::TextImage title = renderer.headingText("Skyraid", 72, engine::TextAlign::Center);
-    if (title.texture) {
-        const engine::Vec2 size = renderer.outputSize();
-        const engine::Vec2 lo{(size.x - title.size.x) / 2, (size.y - title.size.y) / 2};
-        const engine::Vec2 hi{lo.x + title.size.x, lo.y + title.size.y};
-        const engine::Color white{1, 1, 1, 1};
-        const engine::Vertex quad[] = {{{lo.x, lo.y}, white, {0, 1}}, {{hi.x, lo.y}, white, {1, 1}},
-                                       {{hi.x, hi.y}, white, {1, 0}}, {{lo.x, hi.y}, white, {0, 0}}};
-        const int indices[] = {0, 1, 2, 0, 2, 3};
-        renderer.drawTriangles(title.texture, quad, 4, indices, 6);
-    }
+    renderer.beginFrame(engine::colors::black);
     renderer.endFrame();
     backend.present();
 }
@@ -147,10 +135,10 @@ std::unique_ptr<engine::SdlAudio> openAudio(const Options& options) {
     return audio;
 }
 
-// Keeps the title screen alive (moved, resized, closed) while work started before it is still
-// running. False when the player closed the window meanwhile.
+// Keeps the first frame on the window (moved, resized, closed) while work started before it is
+// still running. False when the player closed the window meanwhile.
 template <class T>
-bool keepTitleAlive(engine::Backend& backend, const std::future<T>& work) {
+bool keepFirstFrameAlive(engine::Backend& backend, const std::future<T>& work) {
     constexpr auto kPollEvery = std::chrono::milliseconds(16);
     if (!work.valid()) return true;
     engine::Input ignored;
@@ -213,7 +201,7 @@ int launch(const Options& options) {
     }
     if (!options.headless) showFirstFrame(*backend);
     const double firstFrameMs = millisecondsSince(started);
-    if (!keepTitleAlive(*backend, preparing.art) || !keepTitleAlive(*backend, preparing.sounds)) return 0;
+    if (!keepFirstFrameAlive(*backend, preparing.art) || !keepFirstFrameAlive(*backend, preparing.sounds)) return 0;
     // Declared between the backend and the scene: the scene lets go of the mixer first, the
     // mixer closes before the backend closes the device.
     std::unique_ptr<engine::SdlAudio> audio = openAudio(options);
@@ -225,7 +213,6 @@ int launch(const Options& options) {
     const ScriptRunner* runner = options.script.empty() ? nullptr : &play.addComponent<ScriptRunner>(std::move(script));
 
     GameSceneOptions game;
-    game.screenSize = scene.screenSize();
     game.drawArt = !options.headless;
     game.makeSounds = !options.headless;
     ArtPictures pictures;
@@ -243,11 +230,8 @@ int launch(const Options& options) {
         engine::logLine("start-up: first frame after " + std::to_string(int(firstFrameMs)) + " ms, game ready after " +
                         std::to_string(int(millisecondsSince(started))) + " ms (art drawn in " +
                         std::to_string(int(artMs)) + " ms)");
-    // While there is no main menu to start from, an unscripted launch goes straight into a match.
-    std::optional<int32_t> startType = options.quickMatch;
-    if (!startType && options.script.empty() && !UIWindowManager::FindByClassName(WindowName::kMain))
-        startType = GameManager::mActor_FlightType;
-    play.addComponent<QuickMatch>(startType);
+    // The intro leads to the main menu; --quick-match goes straight into a match instead.
+    play.addComponent<QuickMatch>(options.quickMatch);
 
     engine::App loop(scene, *backend);
     loop.setDrawer(&GameSceneBuilder::Draw);

@@ -28,6 +28,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GoogleManager.h"
 #include "game/ui/CachedManager.h"
+#include "game/ui/CanvasManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/UIWindowManager.h"
 
@@ -43,16 +44,18 @@
 //   3. The window registry, which registers every window and puts it into its initial state.
 //      That forced close runs the house-ad window's after-close hook, which would consume the
 //      house-ad flag; the flag's class default is down, so it finds nothing to consume.
+//   4. The canvas manager, which gives every UI canvas's scaler the screen-ratio rule.
 // Then, after the scope has closed, the rest of GameManager's start-up: the house-ad flag is
 // armed only now, so the house ad appears at the first main-menu opening; then the audio
 // listener from the sound option and the return reminder.
 //
 // The arena alone, with nobody at the screen, is the same scene without the window registry, the
-// camera rig, the HUD, the frame-rate readout, the cover and the notice, and its start-up ends
-// with step 1.
+// canvas manager, the camera rig, the HUD, the intro, the frame-rate readout, the cover and the
+// notice, and its start-up ends with step 1.
 //
 // The first frame then runs the first-frame handlers: the scene flow arranges the four scene
-// objects and populates the arena, the score objects are placed, the HUD gets its start labels.
+// objects and populates the arena, the score objects are placed, the HUD gets its start labels,
+// the intro starts its blind sequence.
 
 namespace {
 
@@ -71,11 +74,10 @@ bool BuildArt(engine::Renderer& tRenderer, const GameSceneOptions& tOptions, Spr
 constexpr int kCoverSortOrder = 1000;
 
 // The full-screen black cover of the scene changes; clear and inactive until a change fades it in.
-FadeUI& BuildCover(engine::Scene& tScene, engine::Vec2 tScreenSize) {
+FadeUI& BuildCover(engine::Scene& tScene) {
     engine::SceneObject& root = tScene.createObject("AllCoveredFadeUI");
     root.addComponent<engine::Canvas>().sortOrder = kCoverSortOrder;
-    engine::CanvasScaler& scaler = root.addComponent<engine::CanvasScaler>();
-    scaler.matchWidthOrHeight = HudBuilder::CanvasMatchFor(tScreenSize);
+    root.addComponent<engine::CanvasScaler>();
     engine::CanvasGroup& group = root.addComponent<engine::CanvasGroup>();
     group.alpha = 0;
 
@@ -88,24 +90,37 @@ FadeUI& BuildCover(engine::Scene& tScene, engine::Vec2 tScreenSize) {
     return fade;
 }
 
+// The intro and the loading screen, each under its scene object.
+void BuildIntroAndLoading(const GameSceneManager& tFlow, GameScene& tOut) {
+    tOut.intro = IntroBuilder::Build(tFlow.mIntroSceneObject->transform(), tOut.sprites);
+    tOut.loading = LoadingBuilder::Build(tFlow.mLoadingSceneObject->transform());
+}
+
 // What only the player at the screen meets, over the in-game world and the scene: the HUD window,
-// the frame-rate readout, the cover and the screen notice.
+// the intro and the loading screen, the frame-rate readout, the cover and the screen notice.
 void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, engine::SceneObject& tInGame,
-                      CachedManager& tCached, const GameSceneOptions& tOptions, GameScene& tOut) {
+                      CachedManager& tCached, GameScene& tOut) {
     // The HUD window hangs under the in-game world, which is active whenever a match runs.
     HudOptions hud;
-    hud.screenSize = tOptions.screenSize;
     // The HUD is laid out once, for the side the player chose: that option is read from the
     // store here, before the start-up reads the whole saved state again.
     GameManager::LoadData_Option();
     hud.controlRight = GameManager::mIsControl_Right;
     tOut.hud = HudBuilder::Build(tInGame.transform(), tOut.sprites, tCached, hud, tOut.gameManager.get());
+    BuildIntroAndLoading(*tOut.sceneFlow, tOut);
 
     tManagers.addComponent<CFPS>();
-    FadeUI& cover = BuildCover(tScene, tOptions.screenSize);
+    FadeUI& cover = BuildCover(tScene);
     tCached.AllCoveredFadeUI = &cover;
     tOut.cover = &cover;
-    tOut.notice = &ScreenNoticeBuilder::Build(tScene, tOut.sprites, tOptions.screenSize);
+    tOut.notice = &ScreenNoticeBuilder::Build(tScene, tOut.sprites);
+}
+
+// Every UI canvas scaler of the scene comes under the screen-ratio rule.
+void GatherCanvasScalers(const engine::Scene& tScene, CanvasManager& tCanvases) {
+    std::vector<engine::CanvasScaler*> scalers;
+    tScene.findAllComponents(scalers);
+    tCanvases.mpCanvas.assign(scalers.begin(), scalers.end());
 }
 
 // Everything after the balance tables (already in tManagers' StatData), the achievement table,
@@ -143,12 +158,15 @@ void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, platform:
         engine::SceneObject& inGame = tScene.createObject("InGameScene");
         flow.mInGameSceneObject = &inGame;
         if (tScreen) tManagers.addComponent<UIWindowManager>();
+        CanvasManager* canvases = tScreen ? &tManagers.addComponent<CanvasManager>() : nullptr;
 
         // The camera, its shake and its listener only serve the screen: without them the sea lays
         // no wave crests round a view.
         if (tScreen) tOut.cameraRig = CameraRigBuilder::Build(tScene, nullptr, cached);
         tOut.arena = ArenaBuilder::Build(inGame.transform(), stat, sprites);
-        if (tScreen) BuildScreenParts(tScene, tManagers, inGame, cached, *tScreen, tOut);
+        if (tScreen) BuildScreenParts(tScene, tManagers, inGame, cached, tOut);
+        // Last: the scalers of every canvas made above.
+        if (canvases) GatherCanvasScalers(tScene, *canvases);
     }
     if (tScreen) tOut.gameManager->StartUp_AfterWindowInit();
 }

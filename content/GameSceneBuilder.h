@@ -15,6 +15,8 @@
 #include "content/ArenaBuilder.h"
 #include "content/CameraRigBuilder.h"
 #include "content/windows/HudBuilder.h"
+#include "content/windows/IntroBuilder.h"
+#include "content/windows/LoadingBuilder.h"
 #include "content/art/ArtForge.h"
 #include "content/art/SpriteBook.h"
 #include "content/sound/SoundBank.h"
@@ -31,7 +33,6 @@ struct Services;
 }  // namespace platform
 
 struct GameSceneOptions {
-    engine::Vec2 screenSize{1280, 720};
     bool drawArt = true;    // false: no pictures (nothing is drawn headless)
     bool makeSounds = true; // false: silent (no audio output headless)
     // Pictures already drawn (on a worker thread while the window showed its first frame): only
@@ -51,6 +52,8 @@ struct GameScene {
     engine::Ref<ScreenNotice> notice;
     Arena arena;
     Hud hud;
+    Intro intro;
+    LoadingScreen loading;
     CameraRig cameraRig;
     SpriteBook sprites;
 };

@@ -1,12 +1,14 @@
 #include "content/QuickMatch.h"
 
 #include "engine/app/Random.h"
+#include "engine/scene/Scene.h"
 #include "game/combat/Flight_User.h"
 #include "game/core/ResourceNames.h"
 #include "game/match/GameManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowInGame.h"
+#include "game/ui/UIWindowIntro.h"
 #include "game/ui/UIWindowManager.h"
 
 QuickMatch::QuickMatch(engine::SceneObject& tOwner, std::optional<int32_t> tStartType)
@@ -16,6 +18,8 @@ void QuickMatch::onStart() {
     // Standing in for the main menu's opening while there is none.
     if (!UIWindowManager::FindByClassName(WindowName::kMain) && GameManager::mUser_NickName.empty()) RollNickName();
     if (!mStartType) return;
+    // Straight into the match: the intro stays black under the cover until the change hides it.
+    if (UIWindowIntro* intro = scene().findFirstActive<UIWindowIntro>()) intro->StopOnBlack();
     GameManager::mActor_FlightType = *mStartType;
     StartMatch();
 }

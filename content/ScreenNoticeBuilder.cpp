@@ -44,12 +44,11 @@ TextLabel& Line(Transform& tPanel, const char* tName, float tTop, float tHeight,
 
 }  // namespace
 
-ScreenNotice& ScreenNoticeBuilder::Build(Scene& tScene, const SpriteBook& tBook, Vec2 tScreenSize) {
+ScreenNotice& ScreenNoticeBuilder::Build(Scene& tScene, const SpriteBook& tBook) {
     SceneObject& root = tScene.createObject("ScreenNotice");
     root.addComponent<Canvas>().sortOrder = kSortOrder;
     CanvasScaler& scaler = root.addComponent<CanvasScaler>();
     scaler.referenceResolution = HudBuilder::kReference;
-    scaler.matchWidthOrHeight = HudBuilder::CanvasMatchFor(tScreenSize);
     ScreenNotice& notice = root.addComponent<ScreenNotice>();
 
     SceneObject& panel = tScene.createObject("NoticePanel", &root.transform());

@@ -120,7 +120,6 @@ public:
         root.addComponent<Canvas>().sortOrder = 10;
         CanvasScaler& scaler = root.addComponent<CanvasScaler>();
         scaler.referenceResolution = HudBuilder::kReference;
-        scaler.matchWidthOrHeight = HudBuilder::CanvasMatchFor(mOptions.screenSize);
         mHud.root = &root;
         mHud.scaler = &scaler;
         mWindow = &root.addComponent<UIWindowInGame>();
@@ -360,11 +359,6 @@ private:
 Hud HudBuilder::Build(Transform& tParent, const SpriteBook& tBook, CachedManager& tCached, const HudOptions& tOptions,
                       GameManager* tGameManager) {
     return Builder(tParent, tBook, tCached, tOptions).Build(tGameManager);
-}
-
-float HudBuilder::CanvasMatchFor(Vec2 tScreenSize) {
-    if (tScreenSize.x <= 0) return 0;
-    return tScreenSize.y / tScreenSize.x < kBasicScreenRatio ? 1.0f : 0.0f;
 }
 
 const std::array<const char*, 8>& HudBuilder::StatNames() {

@@ -1,11 +1,11 @@
 // The in-match HUD window (UIWindowInGame): joystick, special-skill button, EXP bar with the
 // level and skill-point labels, the skill-upgrade panel, the live ranking panel, the shot-down
-// banner and the mini-map, laid out on a 1280 x 720 reference canvas for landscape screens,
-// drawn from the art forge's UI sprites, and registered in the scene registry (CachedManager)
+// banner and the mini-map, laid out on a 1280 x 720 reference canvas for landscape screens (the
+// canvas manager scales it to the screen), drawn from the art forge's UI sprites, and registered in the scene registry (CachedManager)
 // for the gameplay code. Its buttons are bound to the window's handlers and the upgrade buttons
 // to the match controller's.
 //
-//   Hud hud = HudBuilder::Build(inGameUiParent, book, cached, {.screenSize = size}, gameManager);
+//   Hud hud = HudBuilder::Build(inGameUiParent, book, cached, {.controlRight = true}, gameManager);
 #pragma once
 
 #include <array>
@@ -24,7 +24,6 @@ class SpriteBook;
 class UIWindowInGame;
 
 struct HudOptions {
-    engine::Vec2 screenSize{1280, 720};
     bool controlRight = false;  // the joystick lower right and the skill button lower left
 };
 
@@ -42,16 +41,12 @@ struct Hud {
 class HudBuilder {
 public:
     static constexpr engine::Vec2 kReference{1280, 720};
-    static constexpr float kBasicScreenRatio = 0.5625f;  // 16:9
 
     // Builds the HUD window under tParent and fills tCached's HUD members. The upgrade panel and
     // the banner start hidden; the window is put into its initial state (closed) by the window
     // registry. The upgrade buttons call tGameManager's handlers (none: they stay unbound).
     static Hud Build(engine::Transform& tParent, const SpriteBook& tBook, CachedManager& tCached,
                      const HudOptions& tOptions, GameManager* tGameManager = nullptr);
-
-    // The canvas rule: screens wider than 16:9 scale the UI by height (1), others by width (0).
-    static float CanvasMatchFor(engine::Vec2 tScreenSize);
 
     // Display names of the eight upgradable stats, in skill order.
     static const std::array<const char*, 8>& StatNames();

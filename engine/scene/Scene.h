@@ -71,6 +71,14 @@ public:
             if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
     }
 
+    // Every component of type T on the objects of this scene, active or not.
+    template <class T>
+    void findAllComponents(std::vector<T*>& out) const {
+        for (const auto& object : objects_)
+            for (const auto& c : object->components())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+
     // Called at the start of every frame, after the clock advanced and before any handler.
     using FrameBeginHook = void (*)(Scene&);
     void addFrameBeginHook(FrameBeginHook hook) { frameBeginHooks_.push_back(hook); }

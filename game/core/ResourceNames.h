@@ -33,5 +33,6 @@ inline constexpr const char* kInGame = "UIWindowInGame";
 inline constexpr const char* kContinueMsg = "UIWindowContinueMsg";
 inline constexpr const char* kResult = "UIWindowResult";
 inline constexpr const char* kGiveUp = "UIWindowGiveUp";
+inline constexpr const char* kLoading = "UIWindowLoading";
 
 }  // namespace WindowName

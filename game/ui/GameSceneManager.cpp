@@ -22,22 +22,51 @@ void CloseWindow(UIWindow* tWindow) {
 void GameSceneManager::ChangeScene(SceneType tSceneType, Util::Action tAfterFadeOutAction) {
     GameSceneManager* flow = instance();
     if (!flow) return;
+    // The change whose cover is still clearing is done as far as its scene goes: its action
+    // runs now, before this request takes over the cover.
+    if (flow->mIsUncovering) {
+        flow->mIsUncovering = false;
+        if (Util::Action earlier = flow->TakeAfterFadeOutAction()) earlier();
+    }
+    flow->mRequestedSceneType = tSceneType;
+    flow->mAfterFadeOutAction = std::move(tAfterFadeOutAction);
     CachedManager* cached = CachedManager::instance();
     FadeUI* cover = cached ? cached->AllCoveredFadeUI.get() : nullptr;
     if (!cover) {
-        if (flow->SwitchTo(tSceneType) && tAfterFadeOutAction) tAfterFadeOutAction();
+        flow->SwitchTo(tSceneType);
+        if (Util::Action action = flow->TakeAfterFadeOutAction()) action();
         return;
     }
-    // A request for the scene that is already current (a double press) clears the cover again
-    // without its action, so the cover never stays opaque.
     engine::Ref<GameSceneManager> self = flow;
-    engine::Ref<FadeUI> fade = cover;
     cover->FadeIn(
-        [self, fade, tSceneType, action = std::move(tAfterFadeOutAction)]() mutable {
-            const bool switched = self && self->SwitchTo(tSceneType);
-            if (FadeUI* c = fade.get()) c->FadeOut(switched ? std::move(action) : Util::Action{}, kCoverFadeSpeed);
+        [self] {
+            if (GameSceneManager* f = self.get()) f->OnCovered();
         },
         kCoverFadeSpeed);
+}
+
+void GameSceneManager::OnCovered() {
+    SwitchTo(mRequestedSceneType);
+    mIsUncovering = true;
+    CachedManager* cached = CachedManager::instance();
+    FadeUI* cover = cached ? cached->AllCoveredFadeUI.get() : nullptr;
+    engine::Ref<GameSceneManager> self = this;
+    auto uncovered = [self] {
+        if (GameSceneManager* f = self.get()) f->OnUncovered();
+    };
+    if (cover) cover->FadeOut(uncovered, kCoverFadeSpeed);
+    else uncovered();
+}
+
+void GameSceneManager::OnUncovered() {
+    mIsUncovering = false;
+    if (Util::Action action = TakeAfterFadeOutAction()) action();
+}
+
+Util::Action GameSceneManager::TakeAfterFadeOutAction() {
+    Util::Action action = std::move(mAfterFadeOutAction);
+    mAfterFadeOutAction = nullptr;
+    return action;
 }
 
 bool GameSceneManager::SwitchTo(SceneType tSceneType) {

@@ -17,8 +17,14 @@ public:
 
     // Switches to tSceneType under the cover (CachedManager.AllCoveredFadeUI): it turns opaque
     // in 0.5 s, the scene objects and windows switch, it clears in 0.5 s, then
-    // tAfterFadeOutAction runs (may be empty). A request made while the cover is still turning
-    // opaque replaces that one. Without a cover the switch and the action happen at once.
+    // tAfterFadeOutAction runs (may be empty). Without a cover the switch and the action happen
+    // at once. Requests that meet:
+    // - one made while an earlier change still turns the cover opaque replaces it: that change
+    //   never switches and its action never runs;
+    // - one made while the cover clears after a switch first runs that change's action, so no
+    //   change loses its action;
+    // - one for the scene that is already current switches nothing, and the cover clears again
+    //   and the action runs as after any change (a double press of a start or return button).
     static void ChangeScene(SceneType tSceneType, Util::Action tAfterFadeOutAction);
     // The launch arrangement: only the intro and the in-game world active, then the arena's
     // population. The current scene stays None.
@@ -54,8 +60,18 @@ public:
     static constexpr float kCoverFadeSpeed = 2.0f;
 
 private:
+    // The cover's fade-in end: the switch, then the cover clears.
+    void OnCovered();
+    // The cover's fade-out end: the change is done.
+    void OnUncovered();
+    // The action of the change carried out, taken so that it runs once.
+    Util::Action TakeAfterFadeOutAction();
     // The switch made while the cover is opaque; false when tSceneType is already current.
     bool SwitchTo(SceneType tSceneType);
+
+    SceneType mRequestedSceneType = SceneType::None;
+    Util::Action mAfterFadeOutAction;
+    bool mIsUncovering = false;  // switched, the cover clearing
 };
 
 inline GameSceneManager::ClassState GameSceneManager::mClassState;

@@ -7,8 +7,14 @@
 #include "game/core/DebugManager.h"
 
 UIWindow* UIWindowManager::FindByClassName(std::string_view tClassName) {
-    auto found = m_CachedTotalUIWindowDictionary.find(std::string(tClassName));
+    auto found = m_CachedTotalUIWindowDictionary.find(tClassName);
     return found == m_CachedTotalUIWindowDictionary.end() ? nullptr : found->second.get();
+}
+
+engine::Ref<UIWindow>& UIWindowManager::CachedInstanceSlot(std::string_view tClassName) {
+    auto found = m_CachedInstanceDictionary.find(tClassName);
+    if (found != m_CachedInstanceDictionary.end()) return found->second;
+    return m_CachedInstanceDictionary[std::string(tClassName)];
 }
 
 void UIWindowManager::AddTotalWindow(UIWindow* tUIWindow) {
@@ -52,6 +58,7 @@ void UIWindowManager::onCreate() {
     std::erase_if(mTotalOpenWindowList, [](const engine::Ref<UIWindow>& w) { return !w; });
     std::erase_if(m_TotalUIWindowList, [](const engine::Ref<UIWindow>& w) { return !w; });
     std::erase_if(m_CachedTotalUIWindowDictionary, [](const auto& entry) { return !entry.second; });
+    std::erase_if(m_CachedInstanceDictionary, [](const auto& entry) { return !entry.second; });
     std::vector<UIWindow*> windows;
     scene().findAll(windows);
     for (UIWindow* window : windows) AddTotalWindow(window);

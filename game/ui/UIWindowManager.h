@@ -10,6 +10,7 @@
 //   if (UIWindowGiveUp* giveUp = UIWindowGiveUp::instance()) giveUp->Open(false);
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,10 +24,15 @@ public:
     using Singleton::Singleton;
 
     // The registered window of class T, or nullptr when there is none (a window that was
-    // destroyed counts as none).
+    // destroyed counts as none). The window found is kept in m_CachedInstanceDictionary, so its
+    // type is checked once.
     template <class T>
     static T* GetInstance() {
-        return dynamic_cast<T*>(FindByClassName(T::kClassName));
+        UIWindow* registered = FindByClassName(T::kClassName);
+        if (!registered) return nullptr;
+        engine::Ref<UIWindow>& cached = CachedInstanceSlot(T::kClassName);
+        if (!cached) cached = dynamic_cast<T*>(registered);
+        return static_cast<T*>(cached.get());
     }
     // The registered window filed under tClassName, or nullptr: for a name known only at run
     // time (a script's), and for the windows whose class is still to come (WindowName).
@@ -49,20 +55,32 @@ public:
     // No window registered or open, as in a new process.
     static void ResetClassState() { mClassState = {}; }
 
+    // Window maps by class name, looked up by a name's view without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view tName) const { return std::hash<std::string_view>{}(tName); }
+    };
+    using WindowDictionary = std::unordered_map<std::string, engine::Ref<UIWindow>, NameHash, std::equal_to<>>;
+
 private:
     // The class-wide fields with their defaults, in declaration order: one struct, so that
     // ResetClassState puts them all back at once (read and written under the names below).
     struct ClassState {
         std::vector<engine::Ref<UIWindow>> mTotalOpenWindowList;
         std::vector<engine::Ref<UIWindow>> m_TotalUIWindowList;
-        std::unordered_map<std::string, engine::Ref<UIWindow>> m_CachedTotalUIWindowDictionary;
+        WindowDictionary m_CachedTotalUIWindowDictionary;
+        // GetInstance's windows, each already known to be of the class it is filed under.
+        WindowDictionary m_CachedInstanceDictionary;
     };
     static ClassState mClassState;  // defined after the class
+
+    static engine::Ref<UIWindow>& CachedInstanceSlot(std::string_view tClassName);
 
 public:
     static inline auto& mTotalOpenWindowList = mClassState.mTotalOpenWindowList;
     static inline auto& m_TotalUIWindowList = mClassState.m_TotalUIWindowList;
     static inline auto& m_CachedTotalUIWindowDictionary = mClassState.m_CachedTotalUIWindowDictionary;
+    static inline auto& m_CachedInstanceDictionary = mClassState.m_CachedInstanceDictionary;
 };
 
 inline UIWindowManager::ClassState UIWindowManager::mClassState;

@@ -174,11 +174,12 @@ TEST_F(MatchTest, ChangeToInGameStartsTheMatchUnderTheOpaqueCover) {
     EXPECT_EQ(actions, 1);
     EXPECT_FALSE(coverObject.activeSelf());
 
-    // The scene that is already current: the cover comes and goes, nothing else happens.
+    // The scene that is already current: the cover comes and goes and the action runs after
+    // it; the match is not started again.
     GameSceneManager::ChangeScene(Scene::InGame, countAction);
     Seconds(1.1f);
     EXPECT_EQ(GameManager::mUserList.size(), 26u);
-    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(actions, 2);
     EXPECT_FALSE(coverObject.activeSelf());
 
     gm.DeleteUser_InGame();
@@ -187,7 +188,7 @@ TEST_F(MatchTest, ChangeToInGameStartsTheMatchUnderTheOpaqueCover) {
     EXPECT_FALSE(GameManager::mIsInGamePlaying);
     EXPECT_EQ(GameSceneManager::mCurrentSceneType, Scene::Main);
     EXPECT_TRUE(inGame.activeSelf());  // the arena runs on behind the menu
-    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(actions, 3);
 }
 
 }  // namespace

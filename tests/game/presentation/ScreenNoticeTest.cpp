@@ -15,7 +15,7 @@ namespace {
 
 class ScreenNoticeTest : public ::testing::Test {
 protected:
-    ScreenNoticeTest() : notice_(ScreenNoticeBuilder::Build(scene_, book_, {1280, 720})) {}
+    ScreenNoticeTest() : notice_(ScreenNoticeBuilder::Build(scene_, book_)) {}
 
     void Run(float tSeconds) {
         for (float t = 0; t < tSeconds; t += 0.1f) scene_.frame(0.1f);

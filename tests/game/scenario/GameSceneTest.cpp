@@ -89,7 +89,6 @@ protected:
         GameSceneManager::mCurrentSceneType = GameSceneManager::SceneType::None;  // a launch starts on none
         tScene.setScreenSize(tBackend.renderer().outputSize());
         GameSceneOptions options;
-        options.screenSize = tScene.screenSize();
         options.drawArt = false;
         options.makeSounds = false;
         std::string error;

@@ -31,7 +31,6 @@ TEST(PlatformServices, TheGameSceneTalksToTheSetItWasHanded) {
         engine::Scene scene("Game");
         scene.setScreenSize(backend.renderer().outputSize());
         GameSceneOptions options;
-        options.screenSize = scene.screenSize();
         options.drawArt = options.makeSounds = false;
         GameScene game;
         std::string error;

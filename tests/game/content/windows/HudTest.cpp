@@ -1,4 +1,4 @@
-// The in-match HUD: the canvas rule, the registry members the gameplay code writes to, a layout
+// The in-match HUD: the registry members the gameplay code writes to, a layout
 // that keeps every widget on screen and clear of the others from 4:3 to ultra-wide, and the
 // HUD's own input (upgrade keys, ranking toggle).
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/presentation/JoystickController.h"
 #include "game/ui/CachedManager.h"
+#include "game/ui/CanvasManager.h"
 #include "game/ui/UIWindowInGame.h"
 
 namespace {
@@ -33,9 +34,12 @@ struct HudScene {
         cached = &managers.addComponent<CachedManager>();
         engine::SceneObject& ui = scene.createObject("UI");
         HudOptions options;
-        options.screenSize = tScreen;
         options.controlRight = tControlRight;
         hud = HudBuilder::Build(ui.transform(), SpriteBook{}, *cached, options);
+        // As in the game, the canvas manager scales the HUD to the screen.
+        CanvasManager& canvases = managers.addComponent<CanvasManager>();
+        canvases.mpCanvas = {hud.scaler};
+        canvases.ApplyScreenRatio();
     }
 
     engine::Rect ScreenRectOf(const engine::SceneObject* tObject) const {
@@ -47,20 +51,6 @@ struct HudTest : ::testing::Test, HudScene {};
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-TEST(HudCanvasRule, WiderThanSixteenByNineScalesByHeight) {
-    struct Case {
-        engine::Vec2 screen;
-        float match;
-    };
-    const Case cases[] = {
-        {{1280, 720}, 0}, {{1024, 768}, 0}, {{2560, 1440}, 0}, {{2560, 1080}, 1}, {{1920, 1000}, 1}, {{800, 1280}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
-        EXPECT_EQ(HudBuilder::CanvasMatchFor(c.screen), c.match);
-    }
 }
 
 TEST_F(HudTest, FillsEveryHudMemberOfTheRegistry) {
