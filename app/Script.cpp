@@ -10,13 +10,16 @@
 #include "engine/app/Files.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiWorld.h"
 #include "game/combat/FlightStat.h"
 #include "game/combat/Flight_User.h"
 #include "game/combat/ScoreObjectControl.h"
 #include "game/combat/ScoreObjectManager.h"
 #include "game/match/GameManager.h"
+#include "game/ui/CachedManager.h"
 #include "game/ui/GameSceneManager.h"
+#include "game/ui/UIWindowManager.h"
 
 namespace app {
 namespace {
@@ -128,10 +131,21 @@ bool ParseUntilScene(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) 
     return true;
 }
 
+bool ParseUntilWindow(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
+    tOut.kind = ScriptCommand::Kind::UntilWindow;
+    if (tArgs.size() != 3 || !ToFloat(tArgs[2], tOut.seconds) || tOut.seconds < 0) {
+        tWhy = "expects a window class and the seconds to wait at most, 0 or more";
+        return false;
+    }
+    tOut.name = std::string(tArgs[1]);
+    return true;
+}
+
 bool ParseUntil(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
     if (!tArgs.empty() && tArgs[0] == "level") return ParseUntilLevel(tArgs, tOut, tWhy);
     if (!tArgs.empty() && tArgs[0] == "scene") return ParseUntilScene(tArgs, tOut, tWhy);
-    tWhy = "waits for 'level' or 'scene'";
+    if (!tArgs.empty() && tArgs[0] == "window") return ParseUntilWindow(tArgs, tOut, tWhy);
+    tWhy = "waits for 'level', 'scene' or 'window'";
     return false;
 }
 
@@ -162,6 +176,12 @@ bool ParseUpgrade(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
     return true;
 }
 
+// The text itself is the rest of the line: ParseScript has put it into tOut.text.
+bool ParseType(const Args&, ScriptCommand& tOut, std::string&) {
+    tOut.kind = ScriptCommand::Kind::Type;
+    return true;
+}
+
 template <ScriptCommand::Kind K>
 bool ParseBare(const Args& tArgs, ScriptCommand& tOut, std::string& tWhy) {
     tOut.kind = K;
@@ -176,10 +196,11 @@ constexpr CommandRow kCommands[] = {
     {"start", "start TYPE", &ParseStart},
     {"steer", "steer DX DY | steer release", &ParseSteer},
     {"autopilot", "autopilot on | autopilot off", &ParseAutopilot},
-    {"until", "until level N SECONDS | until scene Main|InGame SECONDS", &ParseUntil},
+    {"until", "until level N SECONDS | until scene Main|InGame SECONDS | until window CLASS SECONDS", &ParseUntil},
     {"press", "press HANDLER", &ParsePress},
     {"skill", "skill", &ParseSkill},
     {"upgrade", "upgrade N", &ParseUpgrade},
+    {"type", "type TEXT", &ParseType},
     {"pause", "pause", &ParseBare<Kind::Pause>},
     {"resume", "resume", &ParseBare<Kind::Resume>},
     {"back", "back", &ParseBare<Kind::Back>},
@@ -193,6 +214,19 @@ std::string CommandNames() {
         names += row.name;
     }
     return names;
+}
+
+bool IsBlank(char tChar) { return tChar == ' ' || tChar == '\t' || tChar == '\r'; }
+
+// What follows a line's first word and the blanks after it, up to the line's end (a comment
+// mark included), without the line's carriage return.
+std::string_view RestOfLine(std::string_view tLine) {
+    if (!tLine.empty() && tLine.back() == '\r') tLine.remove_suffix(1);
+    size_t i = 0;
+    while (i < tLine.size() && IsBlank(tLine[i])) ++i;
+    while (i < tLine.size() && !IsBlank(tLine[i])) ++i;
+    while (i < tLine.size() && IsBlank(tLine[i])) ++i;
+    return tLine.substr(i);
 }
 
 Args Words(std::string_view tLine) {
@@ -220,6 +254,7 @@ bool ParseScript(std::string_view tText, const std::string& tFileName, Script& t
         std::string_view line = tText.substr(at, end - at);
         at = end + 1;
         ++lineNumber;
+        const std::string_view rest = RestOfLine(line);
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         Args words = Words(line);
         if (words.empty()) continue;
@@ -236,6 +271,7 @@ bool ParseScript(std::string_view tText, const std::string& tFileName, Script& t
         }
         ScriptCommand command;
         command.line = lineNumber;
+        command.text = std::string(rest);  // what 'type' types
         std::string why;
         if (!row->parse(words, command, why)) {
             tError = where + "'" + row->name + "' " + why + " (" + row->usage + ")";
@@ -277,7 +313,19 @@ int PlayerLevel() {
 // Whether what an until command waits for is there.
 bool IsMet(const ScriptCommand& tUntil) {
     if (tUntil.kind == ScriptCommand::Kind::UntilLevel) return PlayerLevel() >= tUntil.level;
+    if (tUntil.kind == ScriptCommand::Kind::UntilWindow) {
+        const UIWindow* window = UIWindowManager::FindByClassName(tUntil.name);
+        return window && window->mIsOpen == true;
+    }
     return GameSceneManager::mCurrentSceneType == static_cast<GameSceneManager::SceneType>(tUntil.scene);
+}
+
+// What an until command waited for and did not see, for the failure's line.
+std::string Unmet(const ScriptCommand& tUntil) {
+    if (tUntil.kind == ScriptCommand::Kind::UntilLevel) return "level " + std::to_string(tUntil.level) + " not reached";
+    if (tUntil.kind == ScriptCommand::Kind::UntilScene) return "scene " + tUntil.name + " not reached";
+    const bool known = UIWindowManager::FindByClassName(tUntil.name) != nullptr;
+    return "window " + tUntil.name + " not open" + (known ? "" : " (the game has no window of that class)");
 }
 
 std::string SecondsText(float tSeconds) {
@@ -354,11 +402,16 @@ bool ScriptRunner::WaitIsOver() {
     const bool timeUp = scene().appTime() + 1e-9 >= mWaitUntil;
     if (!mExpecting) return timeUp;
     if (IsMet(*mExpecting)) return true;
-    if (timeUp) {
-        const std::string what = mExpecting->kind == Kind::UntilLevel ? "level " + std::to_string(mExpecting->level)
-                                                                       : "scene " + mExpecting->name;
-        Fail(*mExpecting, what + " not reached within " + SecondsText(mExpecting->seconds) + " s");
-    }
+    if (timeUp) Fail(*mExpecting, Unmet(*mExpecting) + " within " + SecondsText(mExpecting->seconds) + " s");
+    return false;
+}
+
+bool ScriptRunner::TypeNickName(const ScriptCommand& tCommand) {
+    const CachedManager* cached = CachedManager::instance();
+    engine::InputField* field = cached ? cached->mNickName_InputField.get() : nullptr;
+    if (field && field->typeAsPlayer(tCommand.text)) return true;
+    Fail(tCommand, field ? "the nickname field is not there for a player to type into"
+                         : "the game has no nickname field to type into");
     return false;
 }
 
@@ -440,6 +493,7 @@ bool ScriptRunner::Run(const ScriptCommand& tCommand) {
         return true;
     case Kind::UntilLevel:
     case Kind::UntilScene:
+    case Kind::UntilWindow:
         if (IsMet(tCommand)) return true;
         mWaiting = true;
         mExpecting = &tCommand;
@@ -447,6 +501,8 @@ bool ScriptRunner::Run(const ScriptCommand& tCommand) {
         return false;
     case Kind::Press:
         return Press(tCommand);
+    case Kind::Type:
+        return TypeNickName(tCommand);
     case Kind::Pause:
         engine::Application::requestPause(true);
         return true;

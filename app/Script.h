@@ -11,10 +11,13 @@
 //   until level N S  wait until the player's fighter is at level N (1..45) or above, at most S
 //                    seconds; past them the script has failed
 //   until scene X S  the same for the scene X (Main or InGame) being the current one
+//   until window C S the same for a window of class C ("UIWindowMain") being open
 //   press HANDLER    tap the button bound to that handler name ("Btn_Skill") among those a
 //                    player could press now: shown, on top and enabled
 //   skill            press Btn_Skill, the special-skill button
 //   upgrade N        press SkillUP_Btn_N, skill-upgrade button N (0..7)
+//   type TEXT        type TEXT (UTF-8, the rest of the line, '#' included) into the nickname
+//                    field as a player who selects its text, types and ends the edit
 //   pause, resume    the app goes to the background and comes back
 //   back             the back key
 //   quit             quit the app
@@ -25,9 +28,10 @@
 // pointer dispatch, as a finger would. The autopilot moves the same joystick the player does,
 // through the gamepad's stick, and nothing else.
 //
-// A failed expectation (an until not met in time, a press with nothing to press) logs
-// "FILE:LINE: what was not met" once and quits the app the normal way (the quit handlers save
-// as always); failed() then tells the launcher to exit with 3.
+// A failed expectation (an until not met in time, a press with nothing to press, a type with no
+// nickname field a player could reach) logs "FILE:LINE: what was not met" once and quits the
+// app the normal way (the quit handlers save as always); failed() then tells the launcher to
+// exit with 3.
 #pragma once
 
 #include <string>
@@ -44,16 +48,19 @@ namespace app {
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, Start, Steer, SteerRelease, Autopilot, UntilLevel, UntilScene, Press, Pause, Resume, Back, Quit
+        Wait, Start, Steer, SteerRelease, Autopilot, UntilLevel, UntilScene, UntilWindow, Press, Type, Pause, Resume,
+        Back, Quit
     };
     Kind kind = Kind::Wait;
-    float seconds = 0;          // Wait; UntilLevel, UntilScene: the longest it waits
+    float seconds = 0;          // Wait; UntilLevel, UntilScene, UntilWindow: the longest it waits
     bool on = false;            // Autopilot
     int level = 0;              // UntilLevel
     int type = 0;               // Start
     int scene = 0;              // UntilScene: the GameSceneManager::SceneType waited for
     engine::Vec2 direction{};   // Steer
-    std::string name;           // Press: the button's handler name; UntilScene: the scene's
+    std::string name;           // Press: the button's handler name; UntilScene: the scene's;
+                                // UntilWindow: the window's class
+    std::string text;           // Type: what is typed
     int line = 0;
 };
 
@@ -91,6 +98,8 @@ private:
     void Fail(const ScriptCommand& tCommand, const std::string& tWhat);
     // False (the script has failed) when there was no such button to press.
     bool Press(const ScriptCommand& tCommand);
+    // Types into the nickname field; false (the script has failed) when there is none to reach.
+    bool TypeNickName(const ScriptCommand& tCommand);
     // The frame's joystick: held toward the autopilot's target or the steer direction.
     void HoldJoystick();
     // Where the autopilot holds the joystick this frame (unit length), zero with no object to

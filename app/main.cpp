@@ -45,8 +45,8 @@ int parseOptions(int argc, char** argv, Options& out) {
         ->type_name("MODE");
     cli.add_option("--script", out.script,
                    "play the commands of FILE (wait, start, steer, autopilot, until, press, skill, upgrade, "
-                   "pause, resume, back, quit; one a line, # comments; exit code 3 when an until is not met "
-                   "or a press finds nothing to press)")
+                   "type, pause, resume, back, quit; one a line, # comments; exit code 3 when an until is not "
+                   "met, a press finds nothing to press or a type no field to type into)")
         ->type_name("FILE");
     cli.add_option("--quick-match", out.quickMatch, "start straight into a match with fighter type 0..5")
         ->check(CLI::Range(0, 5))

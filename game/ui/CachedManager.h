@@ -11,6 +11,7 @@
 
 namespace engine {
 class Image;
+class InputField;
 class TextLabel;
 class Camera;
 class AudioListener;
@@ -47,6 +48,7 @@ public:
     Refs<engine::SceneObject, 6> mMainFlight_Bullet;  // bullet preview by fighter type
     engine::Ref<engine::SceneObject> mMainTrialAd_Icon;
     engine::Ref<engine::SceneObject> mMainLockFlight;
+    engine::Ref<engine::InputField> mNickName_InputField;  // the nickname field (scripts type into it)
 
     // HUD
     engine::Ref<JoystickController> mJoystickController;
