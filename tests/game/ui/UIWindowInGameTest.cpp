@@ -10,6 +10,7 @@
 #include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowInGame.h"
 #include "support/FreshClassState.h"
+#include "support/LogWindow.h"
 
 namespace {
 

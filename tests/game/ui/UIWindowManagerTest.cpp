@@ -8,8 +8,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/ui/UIWindowManager.h"
 #include "support/FreshClassState.h"
+#include "support/LogWindow.h"
 
 namespace probe {
 
@@ -28,24 +30,6 @@ class UIWindowOther final : public UIWindowOf<UIWindowOther> {
 public:
     static constexpr const char* kClassName = "UIWindowOther";
     using UIWindowOf::UIWindowOf;
-};
-
-// A window that writes what is done to it into a shared log, as "<name>:<what>".
-class LogWindow : public UIWindow {
-public:
-    LogWindow(engine::SceneObject& tOwner, const char* tClassName, std::vector<std::string>& tLog)
-        : UIWindow(tOwner, tClassName), mLog(tLog) {}
-
-    void InitWindow() override { Note("Init"); }
-    void NonCloseBack() override { Note("NonCloseBack"); }
-    void OnBeforeOpen() override { Note("BeforeOpen"); }
-    void OnAfterOpen() override { Note("AfterOpen"); }
-    void OnBeforeClose() override { Note("BeforeClose"); }
-    void OnAfterClose() override { Note("AfterClose"); }
-
-private:
-    void Note(const char* tWhat) { mLog.push_back(std::string(ClassName()) + ":" + tWhat); }
-    std::vector<std::string>& mLog;
 };
 
 struct UIWindowManagerTest : ::testing::Test {
@@ -105,6 +89,11 @@ TEST_F(UIWindowManagerTest, FindsAWindowByItsClassWhereverTheClassIsDeclared) {
     EXPECT_EQ(UIWindowManager::FindByClassName("UIWindowProbe"), &window);
     // A class with no window, and a window that is gone, are found as none.
     EXPECT_EQ(UIWindowOther::instance(), nullptr);
+    // So is a window filed under a class's name that is not of that class.
+    LogWindow& impostor = Window(UIWindowOther::kClassName, false);
+    UIWindowManager::AddTotalWindow(&impostor);
+    EXPECT_EQ(UIWindowManager::FindByClassName(UIWindowOther::kClassName), &impostor);
+    EXPECT_EQ(UIWindowOther::instance(), nullptr);
     EXPECT_EQ(UIWindowManager::FindByClassName("UIWindowMissing"), nullptr);
     scene.destroy(window.sceneObject());
     scene.frame(1.0f / 60);
@@ -139,6 +128,77 @@ TEST_F(UIWindowManagerTest, TheBackKeyGoesToTheTopmostOpenWindowOnePressAtATime)
     EXPECT_EQ(below.mIsOpen, true);  // it may not close on the back key: it is told instead
     EXPECT_EQ(log, (std::vector<std::string>{"UIWindowTop:BeforeClose", "UIWindowTop:AfterClose",
                                              "UIWindowBelow:NonCloseBack"}));
+}
+
+TEST_F(UIWindowManagerTest, OpenAndCloseRunTheirHooksInOrderAndLeaveTheOpenListAsItWas) {
+    LogWindow& below = Window("UIWindowBelow", true);
+    LogWindow& window = Window("UIWindowPanel", false);
+    Register();
+    log.clear();
+
+    window.Open(false);
+    window.Open(false);  // open already: nothing
+    EXPECT_EQ(UIWindowManager::mTotalOpenWindowList.back(), &window);
+    window.Close(false);
+    window.Close(false);  // closed already: nothing
+    EXPECT_EQ(log, (std::vector<std::string>{"UIWindowPanel:BeforeOpen", "UIWindowPanel:AfterOpen",
+                                             "UIWindowPanel:BeforeClose", "UIWindowPanel:AfterClose"}));
+    EXPECT_FALSE(window.sceneObject().activeSelf());
+    ASSERT_EQ(UIWindowManager::mTotalOpenWindowList.size(), 1u);
+    EXPECT_EQ(UIWindowManager::mTotalOpenWindowList[0], &below);
+}
+
+TEST_F(UIWindowManagerTest, AWindowNeverOpenedOrClosedOpensOnlyWhenForced) {
+    LogWindow& window = Window("UIWindowUnset", false, false);  // not registered: never initialised
+    window.Open(false);
+    EXPECT_EQ(window.mIsOpen, std::nullopt);
+    EXPECT_FALSE(window.sceneObject().activeSelf());
+    EXPECT_TRUE(log.empty());
+    window.Close(false);
+    EXPECT_TRUE(log.empty());
+
+    window.Open(true);
+    EXPECT_EQ(window.mIsOpen, true);
+    EXPECT_TRUE(window.sceneObject().activeSelf());
+    EXPECT_EQ(log, (std::vector<std::string>{"UIWindowUnset:BeforeOpen", "UIWindowUnset:AfterOpen"}));
+}
+
+TEST_F(UIWindowManagerTest, AnOpeningWindowComesInFrontOfItsSiblings) {
+    engine::SceneObject& canvas = scene.createObject("Canvas");
+    LogWindow& first = Window("UIWindowFirst", false);
+    LogWindow& second = Window("UIWindowSecond", false);
+    first.sceneObject().transform().setParent(&canvas.transform());
+    second.sceneObject().transform().setParent(&canvas.transform());
+    Register();
+    const auto& children = canvas.transform().children();
+    first.Open(false);
+    EXPECT_EQ(children.back(), &first.sceneObject().transform());
+    second.Open(false);
+    first.Close(false);
+    first.Open(false);
+    EXPECT_EQ(children.back(), &first.sceneObject().transform());
+    // The open-window list keeps the order of opening: the one opened last is on top.
+    ASSERT_EQ(UIWindowManager::mTotalOpenWindowList.size(), 2u);
+    EXPECT_EQ(UIWindowManager::mTotalOpenWindowList.back(), &first);
+}
+
+// A window's close button does to its window what the back key does to the topmost one.
+TEST_F(UIWindowManagerTest, TheCloseButtonDoesWhatTheBackKeyDoes) {
+    LogWindow& closable = Window("UIWindowClosable", true);
+    LogWindow& kept = Window("UIWindowKept", true);
+    kept.mIsCanCloseESC = false;
+    engine::SceneObject& closeButton = scene.createObject("CloseButton", &closable.sceneObject().transform());
+    engine::Button& button = closeButton.addComponent<engine::Button>("Btn_Close");
+    BindHandlers(closable.sceneObject(), static_cast<UIWindow&>(closable), UIWindow::Handlers());
+    Register();
+    log.clear();
+
+    kept.Btn_Close();
+    EXPECT_EQ(kept.mIsOpen, true);
+    button.onClick.invoke();  // under the other window: the press still goes to its own
+    EXPECT_EQ(closable.mIsOpen, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"UIWindowKept:NonCloseBack", "UIWindowClosable:BeforeClose",
+                                             "UIWindowClosable:AfterClose"}));
 }
 
 }  // namespace
