@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real game binary in a real X window (Xvfb): it must run 3 seconds of game time, exit
-# cleanly and leave a screenshot of the window's size with real content in it.
+# The real game binary in a real X window (Xvfb): it must run through the intro into the main
+# scene (7 seconds of game time), exit cleanly and leave a screenshot of the window's size with
+# real content in it.
 # Usage: real_window.sh <skyraid binary> <screenshot folder>
 set -uo pipefail
 
@@ -20,7 +21,7 @@ trap 'rm -rf "$data"' EXIT
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 120 \
   xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$binary" --seconds 3 --data-dir "$data" --screenshot "$shot"
+  "$binary" --seconds 7 --data-dir "$data" --screenshot "$shot"
 code=$?
 [[ $code -eq 0 ]] || fail "skyraid exited with code $code (expected 0)"
 [[ -s "$shot" ]] || fail "no screenshot at $shot"

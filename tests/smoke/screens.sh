@@ -16,6 +16,9 @@ run() {
     xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data" --seed 7 "$@"
 }
 
+# The studio's intro as a launch plays it: the logo coming out of black, then the logo clear.
+run --seconds 0.5 --screenshot "$out/intro-blind.png"
+run --seconds 1.5 --screenshot "$out/intro-logo.png"
 # A fight in progress: 25 fighters, bullets, score objects and coins under the HUD.
 run --bench draw --seconds 1 --screenshot "$out/arena-fight.png" > "$out/arena-fight.txt"
 # The same on a 4:3 screen, where the HUD scales by width.
@@ -31,7 +34,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/upgrade-panel"
 # Every fighter of both sides in its four grades.
 run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
 
-python3 - "$out" arena-fight arena-fight-4x3 quick-match upgrade-panel fighters <<'PY'
+python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 quick-match upgrade-panel fighters <<'PY'
 import struct, sys, zlib
 
 def pixels(path):

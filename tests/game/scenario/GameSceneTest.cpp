@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Script.h"
@@ -23,6 +25,8 @@
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/combat/FlightObjectControl.h"
 #include "game/combat/Flight_User.h"
@@ -33,9 +37,11 @@
 #include "game/presentation/JoystickController.h"
 #include "game/presentation/ScreenNotice.h"
 #include "game/ui/CachedManager.h"
+#include "game/ui/CanvasManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowInGame.h"
+#include "game/ui/UIWindowLoading.h"
 #include "support/FreshClassState.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
@@ -408,6 +414,61 @@ TEST_F(GameSceneTest, ThePlayerIsToldAtOnceWhenProgressIsNotSaved) {
     auto store = engine::KeyValueStore::open(folder_.string(), error);
     ASSERT_TRUE(store) << error;
     EXPECT_EQ(store->getInt("UserData_Coin"), coins);
+}
+
+// An unscripted launch: the intro over the arena, then the main scene with the arena running on.
+// Every UI canvas, the intro's and the loading screen's among them, has the screen-ratio rule.
+TEST_F(GameSceneTest, TheLaunchPlaysTheIntroIntoTheMainScene) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    scene.createObject("Play").addComponent<QuickMatch>(std::nullopt);
+    engine::App loop(scene, backend);
+    const CanvasManager* canvases = CanvasManager::instance();
+    ASSERT_TRUE(canvases);
+    const auto ruled = [canvases](const engine::CanvasScaler* tScaler) {
+        return std::find(canvases->mpCanvas.begin(), canvases->mpCanvas.end(), tScaler) != canvases->mpCanvas.end();
+    };
+    EXPECT_TRUE(ruled(game.hud.scaler.get()));
+    EXPECT_TRUE(ruled(game.intro.scaler.get()));
+    EXPECT_TRUE(ruled(game.loading.scaler.get()));
+    EXPECT_TRUE(ruled(game.cover->sceneObject().getComponent<engine::CanvasScaler>()));
+    const UIWindowLoading* loading = UIWindowLoading::instance();
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->mIsOpen, false);
+
+    Fly(loop, scene, 1.5f, {});
+    EXPECT_EQ(game.intro.blind->color.a, 0.0f) << "the logo is out";
+    EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::None);
+    Fly(loop, scene, 5.0f, {});
+    EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::Main);
+    EXPECT_FALSE(game.sceneFlow->mIntroSceneObject->activeSelf());
+    EXPECT_FALSE(game.cover->sceneObject().activeSelf());
+    EXPECT_EQ(UIWindowInGame::instance()->mIsOpen, false);
+    EXPECT_FALSE(GameManager::mPlayerData);
+    EXPECT_EQ(GameManager::mUserList.size(), size_t(GameManager::kAIFlightCount)) << "the arena runs behind";
+}
+
+// Straight into a match: the intro holds its black until the change hides it, so the logo never
+// shows.
+TEST_F(GameSceneTest, AQuickMatchGoesPastTheIntroOnBlack) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    scene.createObject("Play").addComponent<QuickMatch>(4);
+    engine::App loop(scene, backend);
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_TRUE(loop.step());
+        if (game.sceneFlow->mIntroSceneObject->activeSelf()) {
+            EXPECT_EQ(game.intro.blind->color.a, 1.0f);
+        }
+    }
+    EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::InGame);
+    EXPECT_FALSE(game.sceneFlow->mIntroSceneObject->activeSelf());
+    ASSERT_TRUE(GameManager::mPlayerData);
+    EXPECT_EQ(GameManager::mPlayerData->mFlightType_Category, 4);
 }
 
 }  // namespace

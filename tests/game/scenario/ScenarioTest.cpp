@@ -147,14 +147,18 @@ TEST_F(ScenarioTest, BadScriptLinesStopTheGameBeforeItStarts) {
         {"autopilot\n", ":1: ", "'autopilot' expects 'on' or 'off'"},
         {"autopilot yes\n", ":1: ", "'autopilot' expects 'on' or 'off'"},
         {"autopilot on off\n", ":1: ", "'autopilot' expects 'on' or 'off'"},
-        {"until\n", ":1: ", "'until' waits for 'level' or 'scene'"},
-        {"until score 2 10\n", ":1: ", "'until' waits for 'level' or 'scene'"},
+        {"until\n", ":1: ", "'until' waits for 'level', 'scene' or 'window'"},
+        {"until score 2 10\n", ":1: ", "'until' waits for 'level', 'scene' or 'window'"},
+        {"until window UIWindowMain\n", ":1: ", "'until' expects a window class and the seconds"},
+        {"until window UIWindowMain -1\n", ":1: ", "'until' expects a window class and the seconds"},
+        {"until window 10\n", ":1: ", "until window CLASS SECONDS)"},
         {"until level 2\n", ":1: ", "'until' expects a level 1..45 and the seconds"},
         {"until level 0 10\n", ":1: ", "'until' expects a level 1..45"},
         {"until level 46 10\n", ":1: ", "'until' expects a level 1..45"},
         {"until level two 10\n", ":1: ", "'until' expects a level 1..45"},
         {"until level 2 -1\n", ":1: ", "'until' expects a level 1..45"},
-        {"until level 2 10s\n", ":1: ", "(until level N SECONDS | until scene Main|InGame SECONDS)"},
+        {"until level 2 10s\n", ":1: ",
+         "(until level N SECONDS | until scene Main|InGame SECONDS | until window CLASS SECONDS)"},
         {"until level 2 10 20\n", ":1: ", "'until' expects a level 1..45"},
         {"until scene Menu 5\n", ":1: ", "'until' expects a scene, Main or InGame, and the seconds"},
         {"until scene main 5\n", ":1: ", "'until' expects a scene, Main or InGame"},
@@ -211,6 +215,40 @@ TEST_F(ScenarioTest, AutopilotAndUntilLinesPlayAsWritten) {
         }
         EXPECT_NE(run.output.find(script.string() + c.mention), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("not reached", failure + 1), std::string::npos) << "reported once: " << run.output;
+    }
+}
+
+// Waiting for a window, and typing where there may be no field to type into: each failure
+// names its line once and ends the run with exit code 3.
+TEST_F(ScenarioTest, UntilWindowAndTypeLinesPlayAsWritten) {
+    const struct {
+        const char* script;
+        int exitCode;
+        const char* mention;  // the failure's line and message; empty for none
+    } cases[] = {
+        // The HUD opens as the cover turns opaque, half a second after the start.
+        {"start 0\nuntil window UIWindowInGame 1\nquit\n", 0, ""},
+        {"start 0\nuntil window UIWindowInGame 0.3\nquit\n", 3, ":2: window UIWindowInGame not open within 0.3 s"},
+        {"until window UIWindowNowhere 0.2\nquit\n", 3,
+         ":1: window UIWindowNowhere not open (the game has no window of that class) within 0.2 s"},
+        // At launch the intro is up: no nickname field is there to type into, whatever the text.
+        {"type Ace # Pilot\nquit\n", 3, ":1: the "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::error_code ignored;
+        fs::remove_all(folder_ / "data", ignored);
+        const fs::path script = Write("windows.txt", c.script);
+        const GameRun run = Launch(script);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        const std::string failure = script.string() + ":";
+        if (*c.mention == 0) {
+            EXPECT_EQ(run.output.find(failure), std::string::npos) << run.output;
+            continue;
+        }
+        const size_t at = run.output.find(script.string() + c.mention);
+        EXPECT_NE(at, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(failure, at + 1), std::string::npos) << "reported once: " << run.output;
     }
 }
 
