@@ -1,8 +1,8 @@
 // What stands in for the main menu and the death windows while the game has none: a nickname
 // rolled as the menu rolls one when none is stored, straight into a match past the intro
-// (--quick-match TYPE), and the way back into the next match: when the player's fighter is destroyed and neither the continue
-// nor the result window exists to open, the match is left as the result window leaves it and a
-// new one of the same type starts.
+// (--quick-match TYPE), and the way back into the next match: when the player's fighter is
+// destroyed and neither the continue nor the result window exists to open, the match is left as
+// the result window leaves it and a new one of the same type starts.
 #pragma once
 
 #include <cstdint>

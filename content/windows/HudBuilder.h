@@ -1,9 +1,9 @@
 // The in-match HUD window (UIWindowInGame): joystick, special-skill button, EXP bar with the
 // level and skill-point labels, the skill-upgrade panel, the live ranking panel, the shot-down
 // banner and the mini-map, laid out on a 1280 x 720 reference canvas for landscape screens (the
-// canvas manager scales it to the screen), drawn from the art forge's UI sprites, and registered in the scene registry (CachedManager)
-// for the gameplay code. Its buttons are bound to the window's handlers and the upgrade buttons
-// to the match controller's.
+// canvas manager scales it to the screen), drawn from the art forge's UI sprites, and registered
+// in the scene registry (CachedManager) for the gameplay code. Its buttons are bound to the
+// window's handlers and the upgrade buttons to the match controller's.
 //
 //   Hud hud = HudBuilder::Build(inGameUiParent, book, cached, {.controlRight = true}, gameManager);
 #pragma once
