@@ -45,10 +45,7 @@ void BM_WindowOpenCloseCycle(benchmark::State& state) {
     for (auto _ : state) Cycle(scene, *window);
     using benchmark::Counter;
     state.counters["allocs_per_cycle"] = Counter(double(allocs.count()), Counter::kAvgIterations);
-    UIWindowManager::m_CachedTotalUIWindowDictionary.clear();
-    UIWindowManager::m_CachedInstanceDictionary.clear();
-    UIWindowManager::m_TotalUIWindowList.clear();
-    UIWindowManager::mTotalOpenWindowList.clear();
+    UIWindowManager::ResetClassState();
 }
 BENCHMARK(BM_WindowOpenCloseCycle)->Unit(benchmark::kMicrosecond);
 
