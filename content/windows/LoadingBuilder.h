@@ -1,4 +1,4 @@
-// The loading screen (UIWindowLoading) under the loading scene object: the intro's deep-sea
+// The loading screen (UIWindowLoading) under the loading scene object: a deep-sea
 // backdrop with a word that the game is loading. Nothing opens it; it starts closed.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "game/ui/UIWindowIntro.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/ui/GameSceneManager.h"
@@ -15,7 +17,7 @@ void UIWindowIntro::StopOnBlack() {
 }
 
 void UIWindowIntro::SetBlindAlpha(float tAlpha) {
-    if (engine::Image* blind = mBlindImg.get()) blind->color.a = tAlpha;
+    if (engine::Image* blind = mBlindImg.get()) blind->color.a = std::clamp(tAlpha, 0.0f, 1.0f);
 }
 
 // Steps 0 and 2 clear the blind, step 1 closes it; each fade starts from its far end, and its

@@ -31,7 +31,7 @@ public:
         UIWindow* registered = FindByClassName(T::kClassName);
         if (!registered) return nullptr;
         engine::Ref<UIWindow>& cached = CachedInstanceSlot(T::kClassName);
-        if (!cached) cached = dynamic_cast<T*>(registered);
+        if (cached.get() != registered) cached = dynamic_cast<T*>(registered);
         return static_cast<T*>(cached.get());
     }
     // The registered window filed under tClassName, or nullptr: for a name known only at run
