@@ -29,8 +29,10 @@ void UIWindow::Close(bool tForce) {
     OnBeforeClose();
     mIsOpen = false;
     UIWindowManager::RemoveOpendWindow(this);
+    // A window that is not on screen (its scene object off through a parent, as the menu's is
+    // when the scene changes) has no clip to show and could run no close-wait: it closes at once.
     engine::AnimationPlayer* animation = CachedAnimation();
-    if (!animation || tForce) {
+    if (!animation || tForce || !activeInHierarchy()) {
         sceneObject().setActive(false);
         OnAfterClose();
         return;

@@ -5,7 +5,8 @@
 // A window with an animation player on its object plays its "Open" clip as it opens and its
 // "Close" clip as it closes: it counts as closed at once (flag, open-window list, OnBeforeClose),
 // stays visible while the clip plays, and is deactivated, with OnAfterClose, when it ends.
-// Opening it again meanwhile cancels that end.
+// Opening it again meanwhile cancels that end. A window off screen (through a parent) closes at
+// once.
 #pragma once
 
 #include <optional>

@@ -87,13 +87,22 @@ TEST_F(WindowAnimationTest, OpenedAgainDuringItsCloseClipItStaysAndNeverHearsOfT
     EXPECT_EQ(log, (std::vector<std::string>{"UIWindowDialog:BeforeOpen", "UIWindowDialog:AfterOpen"}));
 }
 
-TEST_F(WindowAnimationTest, AForcedCloseSkipsTheClip) {
-    window->Open(false);
-    Seconds(0.3f);
-    log.clear();
-    window->Close(true);
-    EXPECT_FALSE(Shown());
-    EXPECT_EQ(log, (std::vector<std::string>{"UIWindowDialog:BeforeClose", "UIWindowDialog:AfterClose"}));
+// Forced, or off screen through a parent (the menu as the scene changes to a match): there is no
+// clip to see, and the window closes at once, after-close hook included.
+TEST_F(WindowAnimationTest, AForcedCloseOrOneOffScreenSkipsTheClip) {
+    engine::SceneObject& scenePart = scene.createObject("MainScene");
+    window->sceneObject().transform().setParent(&scenePart.transform());
+    for (const bool forced : {true, false}) {
+        SCOPED_TRACE(forced ? "forced" : "under an inactive parent");
+        scenePart.setActive(true);
+        window->Open(false);
+        Seconds(0.3f);
+        log.clear();
+        if (!forced) scenePart.setActive(false);
+        window->Close(forced);
+        EXPECT_FALSE(Shown());
+        EXPECT_EQ(log, (std::vector<std::string>{"UIWindowDialog:BeforeClose", "UIWindowDialog:AfterClose"}));
+    }
 }
 
 }  // namespace
