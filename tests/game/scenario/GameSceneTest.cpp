@@ -1,9 +1,10 @@
 // The whole game scene as the app builds it, headless, over a fresh data folder: a quick match
 // of fighter type 0 flown with the stick for a few seconds, then the app quits. Checks the
-// arena's population, the player's fighter and what the store kept. Also the default launch
-// played on through several deaths, scripted play: presses that reach what the HUD's buttons do,
-// and a script that goes on while the app is in the background; and that the player is told on
-// the screen when progress is not being saved.
+// arena's population, the player's fighter and what the store kept. Also a quick match played
+// on through several deaths, the default launch through the intro into the main scene and a
+// quick match past it, scripted play: presses that reach what the HUD's buttons do, and a script
+// that goes on while the app is in the background; and that the player is told on the screen
+// when progress is not being saved.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -110,7 +111,7 @@ protected:
         }
     }
 
-    // A match of fighter type 0 under way, as the default launch starts one.
+    // A match of fighter type 0 under way, as --quick-match starts one.
     void StartMatch(engine::Scene& tScene, engine::App& tLoop) {
         tScene.createObject("Play").addComponent<QuickMatch>(0);
         ASSERT_TRUE(RunUntil(tLoop, 5.0f, &MatchUnderWay));
@@ -209,9 +210,9 @@ TEST_F(GameSceneTest, QuickMatchFlownWithTheStickThenQuit) {
     EXPECT_EQ(store->getString("LastNickName"), nickName);
 }
 
-// An unscripted launch starts a match at once and, after each death, leaves it and starts the
-// next under the cover, both scene changes chained: every match is flown again.
-TEST_F(GameSceneTest, TheDefaultLaunchPlaysOnThroughThreeDeaths) {
+// A quick match starts at once and, after each death, leaves the match and starts the next under
+// the cover, both scene changes chained: every match is flown again.
+TEST_F(GameSceneTest, AQuickMatchPlaysOnThroughThreeDeaths) {
     engine::HeadlessBackend backend;
     engine::Scene scene("Game");
     GameScene game;
@@ -417,7 +418,8 @@ TEST_F(GameSceneTest, ThePlayerIsToldAtOnceWhenProgressIsNotSaved) {
 }
 
 // An unscripted launch: the intro over the arena, then the main scene with the arena running on.
-// Every UI canvas, the intro's and the loading screen's among them, has the screen-ratio rule.
+// Every UI canvas, the intro's, the loading screen's and the notice's among them, has the
+// screen-ratio rule.
 TEST_F(GameSceneTest, TheLaunchPlaysTheIntroIntoTheMainScene) {
     engine::HeadlessBackend backend;
     engine::Scene scene("Game");
@@ -434,6 +436,7 @@ TEST_F(GameSceneTest, TheLaunchPlaysTheIntroIntoTheMainScene) {
     EXPECT_TRUE(ruled(game.intro.scaler.get()));
     EXPECT_TRUE(ruled(game.loading.scaler.get()));
     EXPECT_TRUE(ruled(game.cover->sceneObject().getComponent<engine::CanvasScaler>()));
+    EXPECT_TRUE(ruled(game.notice->sceneObject().getComponent<engine::CanvasScaler>()));
     const UIWindowLoading* loading = UIWindowLoading::instance();
     ASSERT_TRUE(loading);
     EXPECT_EQ(loading->mIsOpen, false);
