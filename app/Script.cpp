@@ -409,7 +409,8 @@ bool ScriptRunner::WaitIsOver() {
 bool ScriptRunner::TypeNickName(const ScriptCommand& tCommand) {
     const CachedManager* cached = CachedManager::instance();
     engine::InputField* field = cached ? cached->mNickName_InputField.get() : nullptr;
-    if (field && field->typeAsPlayer(tCommand.text)) return true;
+    if (field && scene().service<engine::UiWorld>().reachable(*field) && field->typeAsPlayer(tCommand.text))
+        return true;
     Fail(tCommand, field ? "the nickname field is not there for a player to type into"
                          : "the game has no nickname field to type into");
     return false;

@@ -315,17 +315,22 @@ Button* UiWorld::findButton(std::string_view handlerName) const {
 bool UiWorld::tapButton(std::string_view handlerName) {
     // A finger of its own, apart from the mouse (0) and the touchscreen's (1 on).
     constexpr int kTappingFinger = -1;
-    layout(scene_.screenSize());  // windows opened or closed earlier in this frame count
     for (Button* b : buttons_) {
-        if (b->handlerName != handlerName || !b->activeInHierarchy() || !b->isInteractable()) continue;
-        const RectTransform* rect = RectTransform::of(b->sceneObject());
-        if (!rect) continue;
-        const Vec2 at = rect->screenRect().center();
-        if (handlerAt(at) != b) continue;  // under another window, or not a target at all
+        if (b->handlerName != handlerName || !reachable(*b)) continue;
+        const Vec2 at = RectTransform::of(b->sceneObject())->screenRect().center();
         pointerDown({kTappingFinger, at, TouchPhase::Began});
         return pointerUp({kTappingFinger, at, TouchPhase::Ended});
     }
     return false;
+}
+
+bool UiWorld::reachable(const Selectable& tHandler) {
+    if (!tHandler.activeInHierarchy() || !tHandler.isInteractable()) return false;
+    const RectTransform* rect = RectTransform::of(tHandler.sceneObject());
+    if (!rect) return false;
+    layout(scene_.screenSize());  // windows opened or closed earlier in this frame count
+    // Under another window, or not a target at all, it is out of reach.
+    return handlerAt(rect->screenRect().center()) == &tHandler;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -67,6 +67,9 @@ public:
     // moment. The tap takes the pointer dispatch a finger's takes. False when no such button
     // was there to take the click.
     bool tapButton(std::string_view handlerName);
+    // Whether a finger at the centre of tHandler's rectangle would reach it now: active,
+    // interactable, and the top-most thing there as the UI stands this moment.
+    bool reachable(const Selectable& tHandler);
 
     // The input field taking typed text, or nullptr. Focusing another (or none) ends the edit
     // of the one that had it.
