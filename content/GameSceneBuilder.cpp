@@ -1,6 +1,7 @@
 #include "content/GameSceneBuilder.h"
 
 #include "content/AchievementTableLoader.h"
+#include "content/AdConfigLoader.h"
 #include "content/BalanceLoader.h"
 #include "content/PausedScreen.h"
 #include "content/ScreenNoticeBuilder.h"
@@ -25,12 +26,16 @@
 #include "game/presentation/CFPS.h"
 #include "game/presentation/FadeUI.h"
 #include "game/presentation/ScreenNotice.h"
+#include "game/services/AdvertiseManager.h"
+#include "game/services/AltAdManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/GoogleAdManager.h"
 #include "game/services/GoogleManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/UIWindowManager.h"
+#include "platform/Services.h"
 
 // The order the game starts in.
 //
@@ -68,6 +73,19 @@ bool BuildArt(engine::Renderer& tRenderer, const GameSceneOptions& tOptions, Spr
     else if (tOptions.drawArt) built = BuildSpriteBook(tRenderer, tBook, tError);
     if (!built) tError = "art: " + tError;
     return built;
+}
+
+// The advertising managers over the network of tServices. Without the ad ids the game plays on
+// with no ads; with the network off there are no rewarded videos.
+void BuildAdvertising(engine::SceneObject& tManagers, platform::Services& tServices) {
+    platform::AdConfiguration ids;
+    std::string error;
+    if (!LoadAdConfiguration(DefaultAdConfigurationPath(), ids, error))
+        engine::logLine("ads: " + error + "; no advertisement can load");
+    GoogleAdManager& google = tManagers.addComponent<GoogleAdManager>(tServices, ids);
+    AltAdManager& alt = tManagers.addComponent<AltAdManager>(ids.secondProviderGameId);
+    AdvertiseManager& ads = tManagers.addComponent<AdvertiseManager>(google, alt);
+    ads.mIsGoogleAd = tServices.adNetwork.settings().mode != platform::AdNetworkMode::Off;
 }
 
 // Above the HUD and every window: the cover hides the whole screen while the scene changes.
@@ -148,6 +166,7 @@ void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, platform:
         tManagers.addComponent<FreeCoinTimerManager>().mFreeCoinCoolTime = kFreeCoinCoolTime;
         tManagers.addComponent<AnalyticsManager>(tServices);
         tManagers.addComponent<GoogleManager>(tServices, std::move(tAchievementIds));
+        if (tScreen) BuildAdvertising(tManagers, tServices);
         sound::CreateSoundManager(tScene, tBank, &tManagers.transform());
 
         GameSceneManager& flow = tManagers.addComponent<GameSceneManager>();
