@@ -78,6 +78,7 @@ platform::ServiceSettings serviceSettings(const Options& options, const std::str
     settings.dataFolder = dataFolder;
     settings.country = options.country;
     settings.adNetworkSeed = seed;
+    settings.adNetwork.mode = platform::adNetworkModeFromName(options.ads).value_or(platform::AdNetworkMode::Normal);
     return settings;
 }
 

@@ -23,6 +23,11 @@ int parseOptions(int argc, char** argv, Options& out) {
         ->type_name("DIR");
     cli.add_option("--country", out.country, "country code of the player's device (KR: Korean texts; default from SKYRAID_COUNTRY or the locale)")
         ->type_name("CC");
+    cli.add_option("--ads", out.ads,
+                   "the ad network: normal (most loads fill), never-fill (no load fills) or off (no network: no "
+                   "rewarded videos, banners and interstitials never fill)")
+        ->check(CLI::IsMember({"normal", "never-fill", "off"}))
+        ->type_name("MODE");
     cli.add_option("--window", window, "window size in pixels (default 1280x720)")->type_name("WxH");
     cli.add_flag("--fullscreen", out.fullscreen, "start in fullscreen (F11 toggles)");
     auto* shot = cli.add_option("--screenshot", out.screenshot,
