@@ -1,6 +1,7 @@
 // skyraid: the game's entry point. The command line is read here and nowhere else.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <regex>
 
@@ -10,12 +11,27 @@
 
 namespace app {
 
+namespace {
+
+// Seconds of game time: a finite number, 0 or more (nan and inf would never stop a run).
+const CLI::Validator kSeconds(
+    [](std::string& text) -> std::string {
+        double value = 0;
+        if (!CLI::detail::lexical_cast(text, value)) return "must be a number of seconds";
+        if (!std::isfinite(value)) return "must be a finite number of seconds";
+        if (value < 0) return "must be 0 or more";
+        return {};
+    },
+    "N");
+
+}  // namespace
+
 int parseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"Skyraid: top-down air combat over a 297 x 297 sea arena.", "skyraid"};
     std::string window;
     auto* headless = cli.add_flag("--headless", out.headless, "no window and no sound; fixed 1/60 s clock");
     cli.add_option("--seconds", out.seconds, "stop after N seconds of game time (the quit handlers run)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(kSeconds)
         ->type_name("N");
     cli.add_option("--seed", out.seed, "seed of the game's random source (same seed, same match)")
         ->type_name("N");
