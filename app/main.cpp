@@ -24,6 +24,23 @@ const CLI::Validator kSeconds(
     },
     "N");
 
+// A seed is a whole number from 0 to 2^64 - 1, written in digits: no sign, no exponent, and
+// nothing that would wrap or round into range.
+const CLI::Validator kSeed(
+    [](std::string& text) -> std::string {
+        const bool digits = !text.empty() && text.size() <= 20 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || (text.size() == 20 && text > "18446744073709551615"))
+            return "must be a whole number from 0 to 18446744073709551615";
+        return {};
+    },
+    "N");
+
+// The window's smallest and largest sides, in pixels.
+constexpr int kMinWindowWidth = 320;
+constexpr int kMinWindowHeight = 240;
+constexpr int kMaxWindowSide = 16384;
+
 }  // namespace
 
 int parseOptions(int argc, char** argv, Options& out) {
@@ -33,13 +50,14 @@ int parseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--seconds", out.seconds, "stop after N seconds of game time (the quit handlers run)")
         ->check(kSeconds)
         ->type_name("N");
-    cli.add_option("--seed", out.seed, "seed of the game's random source (same seed, same match)")
+    cli.add_option("--seed", out.seed, "seed of the game's random source (same seed, same match; 0 to 2^64-1)")
+        ->check(kSeed)
         ->type_name("N");
     cli.add_option("--data-dir", out.dataDir, "where saved data and skyraid.log live (default $XDG_DATA_HOME/skyraid)")
         ->type_name("DIR");
     cli.add_option("--country", out.country, "country code of the player's device (KR: Korean texts; default from SKYRAID_COUNTRY or the locale)")
         ->type_name("CC");
-    cli.add_option("--window", window, "window size in pixels (default 1280x720)")->type_name("WxH");
+    cli.add_option("--window", window, "window size in pixels, 320x240 to 16384x16384 (default 1280x720)")->type_name("WxH");
     cli.add_flag("--fullscreen", out.fullscreen, "start in fullscreen (F11 toggles)");
     auto* shot = cli.add_option("--screenshot", out.screenshot,
                                 "write a PNG of the last frame before quitting (needs a window: an error with --headless)")
@@ -80,6 +98,12 @@ int parseOptions(int argc, char** argv, Options& out) {
         }
         out.windowWidth = std::stoi(m[1]);
         out.windowHeight = std::stoi(m[2]);
+        if (out.windowWidth < kMinWindowWidth || out.windowHeight < kMinWindowHeight ||
+            out.windowWidth > kMaxWindowSide || out.windowHeight > kMaxWindowSide) {
+            std::fprintf(stderr, "skyraid: --window must be from %dx%d to %dx%d (got %s)\n", kMinWindowWidth,
+                         kMinWindowHeight, kMaxWindowSide, kMaxWindowSide, window.c_str());
+            return 2;
+        }
     }
     if (*report && out.seconds < 0) {
         std::fprintf(stderr, "skyraid: --arena-report needs --seconds N\n");
