@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "app/AllocationCounter.h"
+#include "app/FrameTimeHistogram.h"
 #include "content/ArenaRun.h"
 #include "content/BalanceLoader.h"
 #include "content/templates/SpriteBook.h"
@@ -36,8 +36,8 @@ int runArenaReport(const Options& options, platform::Services& services) {
 
     // Nothing is drawn, so the arena needs no pictures.
     ArenaRun run(tables, options.seed.value_or(1), SpriteBook{}, services);
-    std::vector<float> micros;
-    micros.reserve(static_cast<size_t>(frames));
+    // Any number of frames in the same memory: the median comes from a histogram.
+    FrameTimeHistogram micros;
     uint64_t warmAllocations = 0;
     for (long i = 0; i < frames; ++i) {
         const uint64_t before = allocationCount();
@@ -45,19 +45,13 @@ int runArenaReport(const Options& options, platform::Services& services) {
         run.Step();
         const auto end = std::chrono::steady_clock::now();
         if (i >= warm) warmAllocations += allocationCount() - before;
-        micros.push_back(std::chrono::duration<float, std::micro>(end - start).count());
+        micros.add(std::chrono::duration<double, std::micro>(end - start).count());
         run.Observe();
     }
 
-    float median = 0;
-    if (!micros.empty()) {
-        auto middle = micros.begin() + static_cast<std::ptrdiff_t>(micros.size() / 2);
-        std::nth_element(micros.begin(), middle, micros.end());
-        median = *middle;
-    }
     const long counted = frames - warm;
     std::string report = run.Report();
-    std::printf("%sframe_us_median: %.1f\nallocs_per_frame: %.3f\n", report.c_str(), static_cast<double>(median),
+    std::printf("%sframe_us_median: %.1f\nallocs_per_frame: %.3f\n", report.c_str(), micros.median(),
                 counted > 0 ? static_cast<double>(warmAllocations) / static_cast<double>(counted) : 0.0);
     return 0;
 }

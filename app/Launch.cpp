@@ -211,7 +211,10 @@ int launch(const Options& options) {
     scene.setScreenSize(backend->renderer().outputSize());
     // The scripted input is made first, so its commands reach every reader of the frame's input.
     engine::SceneObject& play = scene.createObject("Play");
-    const ScriptRunner* runner = options.script.empty() ? nullptr : &play.addComponent<ScriptRunner>(std::move(script));
+    ScriptRunner* runner = options.script.empty() ? nullptr : &play.addComponent<ScriptRunner>(std::move(script));
+    // Headless, nobody is left to play once the script has ended: the run ends with it, unless
+    // --seconds says how long it lasts.
+    if (runner) runner->QuitWhenDone(options.headless && options.seconds < 0);
 
     GameSceneOptions game;
     game.drawArt = !options.headless;

@@ -285,8 +285,9 @@ bool ParseScript(std::string_view tText, const std::string& tFileName, Script& t
 
 bool LoadScript(const std::string& tPath, Script& tOut, std::string& tError) {
     std::string text;
-    if (!engine::readWholeFile(tPath, text)) {
-        tError = tPath + ": the script cannot be read";
+    std::string why;
+    if (!engine::readRegularFile(tPath, kMaxScriptBytes, text, why)) {
+        tError = tPath + ": the script cannot be read (" + why + ")";
         return false;
     }
     return ParseScript(text, tPath, tOut, tError);
@@ -396,6 +397,7 @@ void ScriptRunner::onUpdate() {
     while (mNext < mScript.commands.size())
         if (!Run(mScript.commands[mNext++])) break;
     HoldJoystick();
+    if (mQuitWhenDone && finished()) engine::Application::quit();
 }
 
 bool ScriptRunner::WaitIsOver() {

@@ -31,7 +31,8 @@
 // A failed expectation (an until not met in time, a press with nothing to press, a type with no
 // nickname field a player could reach) logs "FILE:LINE: what was not met" once and quits the
 // app the normal way (the quit handlers save as always); failed() then tells the launcher to
-// exit with 3.
+// exit with 3. A headless run whose script has ended quits after its last command, unless
+// --seconds sets how long it lasts.
 #pragma once
 
 #include <string>
@@ -71,7 +72,10 @@ struct Script {
 
 // False with tError "FILE:LINE: ..." on the first line that is not a valid command.
 bool ParseScript(std::string_view tText, const std::string& tFileName, Script& tOut, std::string& tError);
-// Reads and parses a script file; an unreadable file is an error too.
+// The largest script file read; anything larger is refused unread.
+constexpr size_t kMaxScriptBytes = 1024 * 1024;
+// Reads and parses a script file; an unreadable file (a folder, a device, one larger than
+// kMaxScriptBytes) is an error too.
 bool LoadScript(const std::string& tPath, Script& tOut, std::string& tError);
 
 // Plays a script in the scene, one command after another, as input of the frame it runs in. It
@@ -86,6 +90,8 @@ public:
     void onBackgroundUpdate() override { onUpdate(); }
 
     bool finished() const { return mNext >= mScript.commands.size() && !mWaiting; }
+    // Quit the app in the frame the last command has run (and any wait of it is over).
+    void QuitWhenDone(bool tQuit) { mQuitWhenDone = tQuit; }
     // An expectation of the script was not met; the app has been asked to quit.
     bool failed() const { return mFailed; }
 
@@ -112,6 +118,7 @@ private:
     double mWaitUntil = 0;  // on the app's clock
     const ScriptCommand* mExpecting = nullptr;  // the until command being waited for, if any
     bool mFailed = false;
+    bool mQuitWhenDone = false;
     bool mSteering = false;
     bool mAutopilot = false;
     engine::Ref<ScoreObjectControl> mTarget;  // the autopilot's object

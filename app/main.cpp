@@ -1,6 +1,7 @@
 // skyraid: the game's entry point. The command line is read here and nowhere else.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <regex>
 
@@ -10,14 +11,47 @@
 
 namespace app {
 
+namespace {
+
+// Seconds of game time: a finite number, 0 or more (nan and inf would never stop a run).
+const CLI::Validator kSeconds(
+    [](std::string& text) -> std::string {
+        double value = 0;
+        if (!CLI::detail::lexical_cast(text, value)) return "must be a number of seconds";
+        if (!std::isfinite(value)) return "must be a finite number of seconds";
+        if (value < 0) return "must be 0 or more";
+        return {};
+    },
+    "N");
+
+// A seed is a whole number from 0 to 2^64 - 1, written in digits: no sign, no exponent, and
+// nothing that would wrap or round into range.
+const CLI::Validator kSeed(
+    [](std::string& text) -> std::string {
+        const bool digits = !text.empty() && text.size() <= 20 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || (text.size() == 20 && text > "18446744073709551615"))
+            return "must be a whole number from 0 to 18446744073709551615";
+        return {};
+    },
+    "N");
+
+// The window's smallest and largest sides, in pixels.
+constexpr int kMinWindowWidth = 320;
+constexpr int kMinWindowHeight = 240;
+constexpr int kMaxWindowSide = 16384;
+
+}  // namespace
+
 int parseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"Skyraid: top-down air combat over a 297 x 297 sea arena.", "skyraid"};
     std::string window;
     auto* headless = cli.add_flag("--headless", out.headless, "no window and no sound; fixed 1/60 s clock");
     cli.add_option("--seconds", out.seconds, "stop after N seconds of game time (the quit handlers run)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(kSeconds)
         ->type_name("N");
-    cli.add_option("--seed", out.seed, "seed of the game's random source (same seed, same match)")
+    cli.add_option("--seed", out.seed, "seed of the game's random source (same seed, same match; 0 to 2^64-1)")
+        ->check(kSeed)
         ->type_name("N");
     cli.add_option("--data-dir", out.dataDir, "where saved data and skyraid.log live (default $XDG_DATA_HOME/skyraid)")
         ->type_name("DIR");
@@ -28,7 +62,7 @@ int parseOptions(int argc, char** argv, Options& out) {
                    "rewarded videos, banners and interstitials never fill)")
         ->check(CLI::IsMember({"normal", "never-fill", "off"}))
         ->type_name("MODE");
-    cli.add_option("--window", window, "window size in pixels (default 1280x720)")->type_name("WxH");
+    cli.add_option("--window", window, "window size in pixels, 320x240 to 16384x16384 (default 1280x720)")->type_name("WxH");
     cli.add_flag("--fullscreen", out.fullscreen, "start in fullscreen (F11 toggles)");
     auto* shot = cli.add_option("--screenshot", out.screenshot,
                                 "write a PNG of the last frame before quitting (needs a window: an error with --headless)")
@@ -69,6 +103,12 @@ int parseOptions(int argc, char** argv, Options& out) {
         }
         out.windowWidth = std::stoi(m[1]);
         out.windowHeight = std::stoi(m[2]);
+        if (out.windowWidth < kMinWindowWidth || out.windowHeight < kMinWindowHeight ||
+            out.windowWidth > kMaxWindowSide || out.windowHeight > kMaxWindowSide) {
+            std::fprintf(stderr, "skyraid: --window must be from %dx%d to %dx%d (got %s)\n", kMinWindowWidth,
+                         kMinWindowHeight, kMaxWindowSide, kMaxWindowSide, window.c_str());
+            return 2;
+        }
     }
     if (*report && out.seconds < 0) {
         std::fprintf(stderr, "skyraid: --arena-report needs --seconds N\n");

@@ -81,7 +81,8 @@ bool ParseAchievementTable(std::string_view tText, const std::string& tFileName,
     Json doc;
     try {
         doc = Json::parse(tText);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Also a number beyond the double range (1e999), which the parser reports as out_of_range.
         tError = tFileName + ": not valid JSON (" + e.what() + ")";
         return false;
     }

@@ -1,9 +1,9 @@
 #include "content/BalanceLoader.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <type_traits>
@@ -27,23 +27,55 @@ const char* KindName(const Json& v) {
     }
 }
 
-bool IsInt32(const Json& v) {
-    if (v.is_number_integer()) {
-        const auto i = v.get<int64_t>();
-        return i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max();
-    }
-    return false;
+// Every value has a range that keeps the game's sums and products within int32 and finite
+// floats, and its work per frame bounded (counts, sizes, rates).
+struct IntRange {
+    int32_t min;
+    int32_t max;
+};
+struct FloatRange {
+    double min;
+    double max;
+};
+
+constexpr int32_t kMaxAmount = 1'000'000;  // damage, HP, regeneration, skill amounts
+constexpr IntRange kAmount{0, kMaxAmount};
+constexpr IntRange kPositiveAmount{1, kMaxAmount};
+constexpr IntRange kPercentBonus{-100, 100};  // a critical chance in percent, or a change to one
+constexpr IntRange kReward{0, 100'000};       // EXP or score for one object
+constexpr IntRange kObjectCount{0, 1'000};    // objects of one kind in the arena
+constexpr IntRange kThreshold{0, 100'000'000};
+constexpr IntRange kRange{0, 10'000};         // a bomb's reach, world units
+constexpr IntRange kContinueRate{0, 90};      // the AI keeps 10 more
+constexpr FloatRange kFactor{0, 100};         // a cooldown factor or speed rate
+constexpr FloatRange kFactorBonus{-100, 100};
+constexpr FloatRange kSkillSeconds{0, 3600};
+constexpr FloatRange kSkillSecondsBonus{-3600, 3600};
+constexpr FloatRange kDuration{0, 600};
+constexpr FloatRange kMapSize{7, 2000};           // the collision grid grows with its square
+constexpr FloatRange kSpeed{0, 1000};             // world units per second
+constexpr FloatRange kTurnSpeed{0, 100};
+constexpr FloatRange kBaseAttackCoolTime{0.1, 60};  // seconds per unit of the cooldown factor
+// Together with kBaseAttackCoolTime: no fighter fires more than once per 20 ms (below a frame).
+constexpr float kMinAttackFactor = 0.2f;
+
+std::string FloatText(double d) {
+    std::ostringstream s;
+    s << std::setprecision(10) << d;
+    return s.str();
 }
 
 // What Reader::Read takes apart: a field's element type, and how an array of them is named.
 template <class T>
 struct ElementOf {
     using type = T;
+    using Range = std::conditional_t<std::is_same_v<T, float>, FloatRange, IntRange>;
     static constexpr bool kIsArray = false;
 };
 template <class T, size_t N>
 struct ElementOf<std::array<T, N>> {
     using type = T;
+    using Range = typename ElementOf<T>::Range;
     static constexpr bool kIsArray = true;
     static constexpr const char* kPlural = std::is_same_v<T, float> ? "numbers" : "integers";
 };
@@ -72,19 +104,19 @@ public:
     }
 
     // One field: a single number, or an array of exactly N of them (std::array<T, N>), each
-    // at least `min`.
+    // within `range`.
     template <class T>
     void Read(const Json& object, const std::string& path, const char* name, T& out,
-              typename ElementOf<T>::type min) {
+              typename ElementOf<T>::Range range) {
         const Json* v = Field(object, path, name);
         if (!v) return;
         const std::string here = path + "/" + name;
         if constexpr (ElementOf<T>::kIsArray) {
             if (!Array(*v, here, out.size(), ElementOf<T>::kPlural)) return;
             for (size_t i = 0; i < out.size() && !Failed(); ++i)
-                ReadValue((*v)[i], here + "/" + std::to_string(i), out[i], min);
+                ReadValue((*v)[i], here + "/" + std::to_string(i), out[i], range);
         } else {
-            ReadValue(*v, here, out, min);
+            ReadValue(*v, here, out, range);
         }
     }
 
@@ -112,31 +144,33 @@ public:
     }
 
 private:
-    void ReadValue(const Json& v, const std::string& path, int32_t& out, int32_t min) {
+    void ReadValue(const Json& v, const std::string& path, int32_t& out, IntRange range) {
         if (Failed()) return;
-        if (!IsInt32(v)) {
+        if (!v.is_number_integer()) {
             Fail(path, std::string("a whole number, got ") + KindName(v));
             return;
         }
-        const auto i = v.get<int32_t>();
-        if (i < min) {
-            Fail(path, "a whole number of at least " + std::to_string(min) + ", got " + std::to_string(i));
+        // Read wide first: a value beyond int32 is reported as out of range, not wrapped.
+        const int64_t i = v.is_number_unsigned()
+                              ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), uint64_t(INT64_MAX)))
+                              : v.get<int64_t>();
+        if (i < range.min || i > range.max) {
+            Fail(path, "a whole number from " + std::to_string(range.min) + " to " + std::to_string(range.max) +
+                           ", got " + v.dump());
             return;
         }
-        out = i;
+        out = static_cast<int32_t>(i);
     }
 
-    void ReadValue(const Json& v, const std::string& path, float& out, float min) {
+    void ReadValue(const Json& v, const std::string& path, float& out, FloatRange range) {
         if (Failed()) return;
         if (!v.is_number()) {
             Fail(path, std::string("a number, got ") + KindName(v));
             return;
         }
         const double d = v.get<double>();
-        if (!std::isfinite(d) || d < min) {
-            std::ostringstream s;
-            s << "a number of at least " << min << ", got " << d;
-            Fail(path, s.str());
+        if (!(d >= range.min && d <= range.max)) {
+            Fail(path, "a number from " + FloatText(range.min) + " to " + FloatText(range.max) + ", got " + v.dump());
             return;
         }
         out = static_cast<float>(d);
@@ -146,47 +180,45 @@ private:
     std::string error_;
 };
 
-constexpr int32_t kAny = std::numeric_limits<int32_t>::min();
-constexpr float kAnyFloat = -std::numeric_limits<float>::max();
-
 void ReadFlightStat(Reader& r, const Json& v, const std::string& path, FlightStat& t) {
     if (!r.Object(v, path)) return;
-    r.Read(v, path, "MissileDamage", t.MissileDamage, 0);
-    r.Read(v, path, "BodyDamage", t.BodyDamage, 0);
-    r.Read(v, path, "MaxHP", t.MaxHP, 1);
-    r.Read(v, path, "HPRegen", t.HPRegen, 0);
-    r.Read(v, path, "MissileRegen", t.MissileRegen, 0);
-    r.Read(v, path, "MoveSpeed", t.MoveSpeed, 0);
-    r.Read(v, path, "Critical", t.Critical, kAny);
-    r.Read(v, path, "SpecialRegen", t.SpecialRegen, 0);
-    r.Read(v, path, "UP_MissileDamage", t.UP_MissileDamage, 0);
-    r.Read(v, path, "UP_BodyDamage", t.UP_BodyDamage, 0);
-    r.Read(v, path, "UP_MaxHP", t.UP_MaxHP, 0);
-    r.Read(v, path, "UP_HPRegen", t.UP_HPRegen, 0);
-    r.Read(v, path, "UP_MissileRegen", t.UP_MissileRegen, kAnyFloat);
-    r.Read(v, path, "UP_MoveSpeed", t.UP_MoveSpeed, kAnyFloat);
-    r.Read(v, path, "UP_Critical", t.UP_Critical, kAny);
-    r.Read(v, path, "UP_SpecialRegen", t.UP_SpecialRegen, kAnyFloat);
-    r.Read(v, path, "SpecialShot", t.SpecialShot, 0);
-    r.Read(v, path, "SpecialShot_Damage", t.SpecialShot_Damage, 0);
-    r.Read(v, path, "SpecialShot_Range", t.SpecialShot_Range, 0);
-    r.Read(v, path, "SpecialShot_Time", t.SpecialShot_Time, 0);
-    r.Read(v, path, "Sub_MissileDamage", t.Sub_MissileDamage, 0);
-    r.Read(v, path, "Sub_BodyDamage", t.Sub_BodyDamage, 0);
-    r.Read(v, path, "Sub_MaxHP", t.Sub_MaxHP, 0);
-    r.Read(v, path, "Sub_HPRegen", t.Sub_HPRegen, 0);
-    r.Read(v, path, "Sub_MissileRegen", t.Sub_MissileRegen, 0);
-    r.Read(v, path, "Sub_TurnSpeed", t.Sub_TurnSpeed, 0);
-    r.Read(v, path, "Sub_Critical", t.Sub_Critical, kAny);
+    r.Read(v, path, "MissileDamage", t.MissileDamage, kAmount);
+    r.Read(v, path, "BodyDamage", t.BodyDamage, kAmount);
+    r.Read(v, path, "MaxHP", t.MaxHP, kPositiveAmount);
+    r.Read(v, path, "HPRegen", t.HPRegen, kAmount);
+    r.Read(v, path, "MissileRegen", t.MissileRegen, kFactor);
+    r.Read(v, path, "MoveSpeed", t.MoveSpeed, kFactor);
+    r.Read(v, path, "Critical", t.Critical, kPercentBonus);
+    r.Read(v, path, "SpecialRegen", t.SpecialRegen, kSkillSeconds);
+    r.Read(v, path, "UP_MissileDamage", t.UP_MissileDamage, kAmount);
+    r.Read(v, path, "UP_BodyDamage", t.UP_BodyDamage, kAmount);
+    r.Read(v, path, "UP_MaxHP", t.UP_MaxHP, kAmount);
+    r.Read(v, path, "UP_HPRegen", t.UP_HPRegen, kAmount);
+    r.Read(v, path, "UP_MissileRegen", t.UP_MissileRegen, kFactorBonus);
+    r.Read(v, path, "UP_MoveSpeed", t.UP_MoveSpeed, kFactorBonus);
+    r.Read(v, path, "UP_Critical", t.UP_Critical, kPercentBonus);
+    r.Read(v, path, "UP_SpecialRegen", t.UP_SpecialRegen, kSkillSecondsBonus);
+    r.Read(v, path, "SpecialShot", t.SpecialShot, kAmount);
+    r.Read(v, path, "SpecialShot_Damage", t.SpecialShot_Damage, kAmount);
+    r.Read(v, path, "SpecialShot_Range", t.SpecialShot_Range, kRange);
+    r.Read(v, path, "SpecialShot_Time", t.SpecialShot_Time, kDuration);
+    r.Read(v, path, "Sub_MissileDamage", t.Sub_MissileDamage, kAmount);
+    r.Read(v, path, "Sub_BodyDamage", t.Sub_BodyDamage, kAmount);
+    r.Read(v, path, "Sub_MaxHP", t.Sub_MaxHP, kAmount);
+    r.Read(v, path, "Sub_HPRegen", t.Sub_HPRegen, kAmount);
+    r.Read(v, path, "Sub_MissileRegen", t.Sub_MissileRegen, kFactor);
+    r.Read(v, path, "Sub_TurnSpeed", t.Sub_TurnSpeed, kTurnSpeed);
+    r.Read(v, path, "Sub_Critical", t.Sub_Critical, kPercentBonus);
     if (r.Failed()) return;
 
     // A grade bonus may shorten a cooldown, but never below zero, and may not empty the HP.
     for (int g = 0; g < kGradeCount; ++g) {
         const std::string at = "/" + std::to_string(g);
         for (int l = 0; l < kSkillLevelCount; ++l) {
-            if (t.MissileRegen[l] - t.UP_MissileRegen[g] < 0)
+            if (t.MissileRegen[l] - t.UP_MissileRegen[g] < kMinAttackFactor)
                 return r.Fail(path + "/UP_MissileRegen" + at,
-                              "a bonus that keeps every attack cooldown factor (MissileRegen - UP_MissileRegen) at 0 or more");
+                              "a bonus that keeps every attack cooldown factor (MissileRegen - UP_MissileRegen) at " +
+                                  FloatText(kMinAttackFactor) + " or more");
             if (t.SpecialRegen[l] + t.UP_SpecialRegen[g] < 0)
                 return r.Fail(path + "/UP_SpecialRegen" + at,
                               "a bonus that keeps every special-skill cooldown (SpecialRegen + UP_SpecialRegen) at 0 or more");
@@ -199,29 +231,27 @@ void ReadFlightStat(Reader& r, const Json& v, const std::string& path, FlightSta
 void ReadTables(Reader& r, const Json& root, BalanceTables& t) {
     if (!r.Object(root, "")) return;
     const std::string p;
-    r.Read(root, p, "MapSize_X", t.MapSize_X, 7);
-    r.Read(root, p, "MapSize_Y", t.MapSize_Y, 7);
-    r.Read(root, p, "Continue_Contain_EXPRate", t.Continue_Contain_EXPRate, 0);
-    if (!r.Failed() && t.Continue_Contain_EXPRate > 90)
-        r.Fail("/Continue_Contain_EXPRate", "a percentage of at most 90 (the AI keeps 10 more)");
-    r.Read(root, p, "BulletSpeed", t.BulletSpeed, 0);
-    r.Read(root, p, "FlightTurnSpeed", t.FlightTurnSpeed, 0);
-    r.Read(root, p, "Flight_BaseAttackCoolTime", t.Flight_BaseAttackCoolTime, 0);
-    r.Read(root, p, "Flight_BaseMoveSpeed", t.Flight_BaseMoveSpeed, 0);
+    r.Read(root, p, "MapSize_X", t.MapSize_X, kMapSize);
+    r.Read(root, p, "MapSize_Y", t.MapSize_Y, kMapSize);
+    r.Read(root, p, "Continue_Contain_EXPRate", t.Continue_Contain_EXPRate, kContinueRate);
+    r.Read(root, p, "BulletSpeed", t.BulletSpeed, kSpeed);
+    r.Read(root, p, "FlightTurnSpeed", t.FlightTurnSpeed, kTurnSpeed);
+    r.Read(root, p, "Flight_BaseAttackCoolTime", t.Flight_BaseAttackCoolTime, kBaseAttackCoolTime);
+    r.Read(root, p, "Flight_BaseMoveSpeed", t.Flight_BaseMoveSpeed, kSpeed);
 
     if (const Json* stats = r.Field(root, p, "FlightStats"); stats && r.Array(*stats, "/FlightStats", kFlightTypeCount, "fighter tables")) {
         for (int i = 0; i < kFlightTypeCount && !r.Failed(); ++i)
             ReadFlightStat(r, (*stats)[i], "/FlightStats/" + std::to_string(i), t.FlightStats[i]);
     }
 
-    r.Read(root, p, "Object_MaxHP", t.Object_MaxHP, 1);
-    r.Read(root, p, "Object_BodyDamage", t.Object_BodyDamage, 0);
-    r.Read(root, p, "Object_Exp", t.Object_Exp, 0);
-    r.Read(root, p, "Object_Score", t.Object_Score, 0);
-    r.Read(root, p, "Object_MoveSpeed", t.Object_MoveSpeed, 0);
-    r.Read(root, p, "Object_MaxCount", t.Object_MaxCount, 0);
+    r.Read(root, p, "Object_MaxHP", t.Object_MaxHP, kPositiveAmount);
+    r.Read(root, p, "Object_BodyDamage", t.Object_BodyDamage, kAmount);
+    r.Read(root, p, "Object_Exp", t.Object_Exp, kReward);
+    r.Read(root, p, "Object_Score", t.Object_Score, kReward);
+    r.Read(root, p, "Object_MoveSpeed", t.Object_MoveSpeed, kSpeed);
+    r.Read(root, p, "Object_MaxCount", t.Object_MaxCount, kObjectCount);
 
-    r.Read(root, p, "LevelUp_EXP", t.LevelUp_EXP, 0);
+    r.Read(root, p, "LevelUp_EXP", t.LevelUp_EXP, kThreshold);
     if (r.Failed()) return;
     // A fighter starts with 0 EXP at level 1, and every level needs more than the one before.
     if (t.LevelUp_EXP[0] != 0) return r.Fail("/LevelUp_EXP/0", "0, the EXP at which level 1 begins");
@@ -239,8 +269,9 @@ bool ParseBalanceTables(std::string_view tText, const std::string& tFileName, Ba
     Json root;
     try {
         root = Json::parse(tText, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        tError = tFileName + ": /: expected valid JSON (" + e.what() + ")";
+    } catch (const Json::exception& e) {
+        // Also a number beyond the double range (1e999), which the parser reports as out_of_range.
+        tError = tFileName + ": /: expected valid JSON with every number within range (" + e.what() + ")";
         return false;
     }
     Reader reader(tFileName);

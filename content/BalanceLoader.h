@@ -1,6 +1,7 @@
 // Reads the balance tables (content/data/balance.json) into BalanceTables and checks every
 // shape the game relies on: 6 fighter types, 8 skill levels, 4 grades, 5 score-object kinds,
-// 45 level thresholds, no negative cooldowns, thresholds that start at 0 and rise.
+// 45 level thresholds, every value within the range the game's arithmetic allows (see the
+// ranges in BalanceLoader.cpp), attack cooldowns of at least 20 ms, thresholds that start at 0 and rise.
 // The first problem is reported as one line naming the file, the JSON path in it and what was
 // expected, e.g. "balance.json: /FlightStats/2/MaxHP: expected an array of 8 integers, got 7".
 #pragma once

@@ -206,7 +206,9 @@ void AddWingmen(FlightObjectControl& f, engine::SceneObject& tRoot, engine::Scen
 // drawn on the same canvas, centred on the fighter.
 void AddProfile(FlightObjectControl& f, engine::SceneObject& tRoot, bool tUser, const FighterArt& tArt) {
     engine::SceneObject& canvas = AddWorldCanvas(tRoot, "Profile", kProfileAt, kProfileSize);
-    f.mFlight_Profile_NickName = &AddLabel(UiChild(canvas, "NickName", {0, 18}, {170, 26}), 20, tUser ? kUserName : kAIName);
+    engine::TextLabel& nickName = AddLabel(UiChild(canvas, "NickName", {0, 18}, {170, 26}), 20, tUser ? kUserName : kAIName);
+    nickName.ellipsis = true;  // any name fits over the fighter
+    f.mFlight_Profile_NickName = &nickName;
     f.mFlightGrade_Image = &AddImage(UiChild(canvas, "GradeBadge", {-100, 18}, {24, 24}), {}, engine::colors::white, false);
     f.mFlight_Profile_Icon = &AddImage(UiChild(canvas, "RankIcon", {100, 18}, {26, 26}), {}, engine::colors::white, false);
     AddHPGauge(canvas, f, {0, -1}, {110, 9}, tUser ? kUserBar : kAIBar);

@@ -245,7 +245,9 @@ private:
         mCached.mRanking_FlightImg[row] = &planeImage;
 
         RectTransform& name = Box(line.transform(), "NickName", {0, 0.5f}, {0, 0.5f}, {74, 6}, {150, 24});
-        mCached.mRanking_NickName[row] = &Text(name, "-", 19, kText, TextAnchor::MiddleLeft);
+        TextLabel& nickName = Text(name, "-", 19, kText, TextAnchor::MiddleLeft);
+        nickName.ellipsis = true;  // a long name stops short of the score
+        mCached.mRanking_NickName[row] = &nickName;
         RectTransform& score = Box(line.transform(), "Score", {1, 0.5f}, {1, 0.5f}, {-8, 6}, {80, 24});
         mCached.mRanking_Score[row] = &Text(score, "0", 19, kGold, TextAnchor::MiddleRight);
 
@@ -269,6 +271,7 @@ private:
                      kGold, TextAnchor::MiddleCenter);
         Caption name = ShadowedText(banner.transform(), "KilledName", {0.5f, 0.5f}, {0.5f, 0.5f}, {16, -9}, {320, 32},
                                     "", 28, kText, TextAnchor::MiddleCenter);
+        name.text->ellipsis = name.shadow->ellipsis = true;
         mCached.mKilledNickName = name.text;
         mCached.mKilledAniObject = &banner.sceneObject();
         banner.sceneObject().addComponent<CanvasGroup>();  // the animation fades it

@@ -104,6 +104,40 @@ bool readWholeFile(const std::string& tPath, std::string& tOut) {
     return true;
 }
 
+bool readRegularFile(const std::string& tPath, size_t tMaxBytes, std::string& tOut, std::string& tError) {
+    // Non-blocking, so that a pipe is refused rather than waited on.
+    const int fd = ::open(tPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        tError = "cannot read " + tPath + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        tError = "cannot read " + tPath + ": not a regular file";
+    } else {
+        bytes.resize(tMaxBytes + 1);
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                tError = "cannot read " + tPath + ": " + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            got += size_t(n);
+        }
+        if (tError.empty() && got > tMaxBytes)
+            tError = "cannot read " + tPath + ": larger than " + std::to_string(tMaxBytes) + " bytes";
+        bytes.resize(got);
+    }
+    ::close(fd);
+    if (!tError.empty()) return false;
+    tOut = std::move(bytes);
+    return true;
+}
+
 bool writeFileAtomically(const std::string& tPath, std::string_view tBytes, std::string& tError) {
     const std::string target = followLinks(tPath);
     struct stat existing {};

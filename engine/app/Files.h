@@ -10,6 +10,10 @@ namespace engine {
 
 // The file's bytes in tOut; false (tOut untouched) when it cannot be opened or read.
 bool readWholeFile(const std::string& tPath, std::string& tOut);
+// The bytes of a regular file of at most tMaxBytes; false (tOut untouched) with tError saying
+// why otherwise: not a regular file (a folder, a device, a pipe), too large, or unreadable
+// (some files of /proc read as errors). Never reads more than tMaxBytes + 1 bytes.
+bool readRegularFile(const std::string& tPath, size_t tMaxBytes, std::string& tOut, std::string& tError);
 
 // Replaces tPath with tBytes. The bytes go to a new file beside it, are synced to the disk, and
 // the new file is renamed over the old one: a crash, a full disk or any other failure leaves the

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <string>
 
+#include "engine/app/Application.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SwapRemove.h"
@@ -112,8 +114,29 @@ void PhysicsWorld::step() {
 
 void PhysicsWorld::gatherProxies() {
     proxies_.clear();
-    for (Collider* c : colliders_)
-        if (c->takesPart()) proxies_.push_back(makeProxy(*c));
+    for (Collider* c : colliders_) {
+        if (!c->takesPart()) continue;
+        const Proxy p = makeProxy(*c);
+        if (!finiteBounds(p)) {
+            reportNonFinite(*c, p);
+            continue;
+        }
+        proxies_.push_back(p);
+    }
+}
+
+// A NaN or infinite coordinate has no cell; such a shape is a fault upstream, left out of the grid.
+bool PhysicsWorld::finiteBounds(const Proxy& p) {
+    return std::isfinite(p.lo.x) && std::isfinite(p.lo.y) && std::isfinite(p.hi.x) && std::isfinite(p.hi.y);
+}
+
+void PhysicsWorld::reportNonFinite(const Collider& c, const Proxy& p) {
+    if (!reportedNonFinite_) {
+        reportedNonFinite_ = true;
+        logLine("physics: the shape of '" + c.sceneObject().name() + "' is at a non-finite position (" +
+                std::to_string(p.center.x) + ", " + std::to_string(p.center.y) + "); it is left out of contacts");
+    }
+    assert(false && "a shape's position must be finite");
 }
 
 PhysicsWorld::Proxy PhysicsWorld::makeProxy(Collider& c) const {

@@ -76,6 +76,8 @@ private:
 
     void gatherProxies();
     Proxy makeProxy(Collider& c) const;
+    static bool finiteBounds(const Proxy& p);
+    void reportNonFinite(const Collider& c, const Proxy& p);
     int32_t cellX(float x) const;
     int32_t cellY(float y) const;
     void binProxies();
@@ -103,6 +105,7 @@ private:
     std::vector<PairKey> previous_;
     std::vector<Contact> contacts_;
     bool dispatching_ = false;
+    bool reportedNonFinite_ = false;  // the log line is written once per world
     // Keys follow creation order within the world, not process-wide object slots, so the same
     // scene built again in one process replays its contacts in the same order.
     uint64_t nextKey_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/UiBatch.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
@@ -67,7 +68,37 @@ void TextLabel::draw(UiBatch& batch, const GraphicDraw& how) const {
         drawField(batch, how);
         return;
     }
-    drawText(batch, text, fontSize, alignment, color * how.tint, how);
+    std::string_view shown = text;
+    if (ellipsis) {
+        const float ppu = how.pixelsPerUnit > 0 ? how.pixelsPerUnit : 1.0f;
+        shown = shownText(batch.renderer(), pixelSizeOf(fontSize, ppu), how.frame.rect.w * ppu);
+    }
+    drawText(batch, shown, fontSize, alignment, color * how.tint, how);
+}
+
+std::string_view TextLabel::shownText(Renderer& renderer, int pixelSize, float widthPixels) const {
+    if (!ellipsis || text.empty()) return text;
+    if (text == fittedFrom_ && pixelSize == fittedPixelSize_ && widthPixels == fittedWidth_) return fitted_;
+    fittedFrom_ = text;
+    fittedPixelSize_ = pixelSize;
+    fittedWidth_ = widthPixels;
+    fitted_ = text;
+    if (renderer.textWidth(text, pixelSize) <= widthPixels) return fitted_;
+    // The longest start that fits with the mark after it; widths grow with the start.
+    static constexpr std::string_view kMark = "\u2026";
+    std::string candidate;
+    size_t fits = 0, tooLong = utf8::length(text);
+    while (fits + 1 < tooLong) {
+        const size_t mid = (fits + tooLong) / 2;
+        candidate.assign(utf8::prefix(text, mid));
+        candidate += kMark;
+        (renderer.textWidth(candidate, pixelSize) <= widthPixels ? fits : tooLong) = mid;
+    }
+    std::string_view start = utf8::prefix(text, fits);
+    while (!start.empty() && start.back() == ' ') start.remove_suffix(1);
+    fitted_.assign(start);
+    fitted_ += kMark;
+    return fitted_;
 }
 
 void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor alignment, Color c,

@@ -2,6 +2,9 @@
 // placement in its rectangle. Text is rendered by the renderer at the canvas scale and cached by
 // content, so setting the same text every frame costs nothing.
 //
+// With `ellipsis` on, a one-line text wider than its rectangle is cut at the end and "…" put in
+// its place, so a label that can hold any text (a player's name) never runs into its neighbours.
+//
 // The label of an input field shows one line kept inside its rectangle: while the field is
 // edited, with a caret, the selection highlighted behind the text and the IME's composition
 // underlined at the caret; text wider than the rectangle scrolls sideways to keep the caret in view.
@@ -13,6 +16,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class Renderer;
 
 enum class TextAnchor : uint8_t {
     UpperLeft, UpperCenter, UpperRight,
@@ -41,8 +46,12 @@ public:
     int fontSize = 32;  // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
     TextEditView edit;
+    bool ellipsis = false;  // cut a text wider than the rectangle with "…" (not for input fields)
 
     void draw(UiBatch& batch, const GraphicDraw& how) const override;
+    // What is drawn for the text at this pixel size in a rectangle this many pixels wide: the
+    // text itself, or with `ellipsis` its longest start that fits followed by "…".
+    std::string_view shownText(Renderer& renderer, int pixelSize, float widthPixels) const;
 
 private:
     void drawField(UiBatch& batch, const GraphicDraw& how) const;
@@ -50,6 +59,10 @@ private:
     // to frame so the text does not jump; only drawing knows how wide the text is.
     mutable float scroll_ = 0;
     mutable std::string shown_;  // the text with the composition put in
+    // The cut text and what it was cut for: measured again only when one of these changes.
+    mutable std::string fitted_, fittedFrom_;
+    mutable int fittedPixelSize_ = 0;
+    mutable float fittedWidth_ = -1;
 };
 
 // Where a block of `size` sits in `area` for an alignment (lower-left corner).

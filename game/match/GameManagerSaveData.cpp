@@ -109,8 +109,16 @@ size_t SequenceLength(unsigned char lead) {
     return 0;
 }
 
+// A name is one line shown beside others' scores: the line and paragraph separators would break
+// it, and the bidirectional marks, embeddings, overrides and isolates would reorder it or what
+// follows it on the row (a right-to-left override turns the score after it backwards).
+bool Reorders(uint32_t code) {
+    return code == 0x200E || code == 0x200F || code == 0x2028 || code == 0x2029 || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
 // Appends the code point at text[i] when it is well-formed UTF-8 (shortest form, no surrogate,
-// at most U+10FFFF) and printable; returns the bytes it spans (1 for a byte that starts nothing).
+// at most U+10FFFF), printable and reorders nothing; returns the bytes it spans (1 for a byte that starts nothing).
 size_t TakeCodePoint(std::string_view text, size_t i, std::string& out) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -123,8 +131,8 @@ size_t TakeCodePoint(std::string_view text, size_t i, std::string& out) {
     }
     const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    const bool control = code < 0x20 || code == 0x7F;
-    if (!overlong && !surrogate && !control && code <= 0x10FFFF) out.append(text.substr(i, length));
+    const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);  // C0, DEL and C1
+    if (!overlong && !surrogate && !control && !Reorders(code) && code <= 0x10FFFF) out.append(text.substr(i, length));
     return length;
 }
 

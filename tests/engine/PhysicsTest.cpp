@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -452,6 +453,34 @@ TEST(PhysicsGridTest, FindsWhatTestingEveryPairFinds) {
         EXPECT_EQ(fine.step(), expected) << "frame " << frame;
         EXPECT_EQ(usual.step(), expected) << "frame " << frame;
         EXPECT_EQ(coarse.step(), expected) << "frame " << frame;
+    }
+}
+
+// A NaN or infinite position (from broken data upstream) has no grid cell: the shape is left
+// out with one log line instead of indexing the grid with it.
+TEST_F(PhysicsTest, NonFinitePositionIsLeftOutWithALogLine) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Vec2 at : {Vec2{nan, 0}, Vec2{0, inf}, Vec2{-inf, nan}}) {
+        Scene fresh;
+        SceneObject& a = fresh.createObject("broken");
+        a.transform().setLocalPosition(at);
+        a.addComponent<Recorder>();
+        a.addComponent<CircleCollider>(1.0f);
+        SceneObject& b = fresh.createObject("sound");
+        b.addComponent<Recorder>();
+        b.addComponent<CircleCollider>(1.0f);
+#ifdef NDEBUG
+        testing::internal::CaptureStderr();
+        fresh.physics().step();
+        fresh.physics().step();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("physics: the shape of 'broken' is at a non-finite position"), std::string::npos) << log;
+        EXPECT_EQ(log.find("physics:", log.find("physics:") + 1), std::string::npos) << "logged once: " << log;
+        EXPECT_TRUE(b.getComponent<Recorder>()->touched.empty());
+#else
+        EXPECT_DEATH(fresh.physics().step(), "non-finite position");
+#endif
     }
 }
 

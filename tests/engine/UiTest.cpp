@@ -281,6 +281,46 @@ TEST_F(UiTest, TextIsRenderedAtTheCanvasScaleAndAligned) {
     EXPECT_NEAR(drawn.y, 300 - 50, 1e-3f);
 }
 
+// The recording renderer measures half the pixel size per byte: 10 px a byte at size 20, so
+// "…" (3 bytes) takes 30 px and a Korean syllable 30 px.
+TEST_F(UiTest, AnEllipsisLabelCutsATooWideTextToFit) {
+    TextLabel& label = box("Name", nullptr, {100, 100}, {100, 24}).addComponent<TextLabel>();
+    label.fontSize = 20;
+    label.alignment = TextAnchor::MiddleLeft;
+    const struct {
+        const char* text;
+        bool ellipsis;
+        const char* shown;
+    } cases[] = {
+        {"abcdefghijklmnopqrstuvwx", false, "abcdefghijklmnopqrstuvwx"},  // off: as before
+        {"abcdefghijklmnopqrstuvwx", true, "abcdefg\u2026"},
+        {"abcdefghij", true, "abcdefghij"},                           // exactly as wide: kept whole
+        {"abcdefghijk", true, "abcdefg\u2026"},
+        {"abcdef ghijklmnop", true, "abcdef\u2026"},                  // no space before the mark
+        {"\uAC00\uB098\uB2E4\uB77C\uB9C8", true, "\uAC00\uB098\u2026"},  // cut between characters
+        {"", true, ""},
+    };
+    for (const auto& c : cases) {
+        label.text = c.text;
+        label.ellipsis = c.ellipsis;
+        draw();
+        if (!*c.shown) {
+            EXPECT_TRUE(renderer.texts.empty());
+            continue;
+        }
+        ASSERT_EQ(renderer.texts.size(), 1u) << c.text;
+        EXPECT_EQ(renderer.texts[0].pixelSize, 20);
+        EXPECT_EQ(renderer.texts[0].text, c.shown) << c.text;
+    }
+    // A wider rectangle is fitted again.
+    label.text = "abcdefghijklmnopqrstuvwx";
+    label.ellipsis = true;
+    label.rectTransform().sizeDelta = {200, 24};
+    draw();
+    ASSERT_EQ(renderer.texts.size(), 1u);
+    EXPECT_EQ(renderer.texts[0].text, "abcdefghijklmnopq\u2026");
+}
+
 TEST_F(UiTest, ImmediateLabelShowsForOneFrame) {
     ui.drawLabel({{0, 700, 1280, 20}, 14}, "16.7 ms (60 fps)");
     draw();

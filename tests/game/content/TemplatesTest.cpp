@@ -208,6 +208,7 @@ TEST_P(Fighters, CarryEveryMarkerShapeLabelAndEffectTheirRulesReach) {
     EXPECT_EQ(f.mHPControl->mHPGaugeImage.get(), f.mHPGauge.get());
     EXPECT_EQ(f.mHPGauge->fillMethod, engine::FillMethod::Horizontal);
     EXPECT_TRUE(f.mFlight_Profile_NickName && f.mFlight_Profile_Exp && f.mFlight_Profile_Icon && f.mFlightGrade_Image);
+    EXPECT_TRUE(f.mFlight_Profile_NickName && f.mFlight_Profile_NickName->ellipsis) << "any nickname fits over the fighter";
 
     // Effects start hidden.
     ASSERT_TRUE(f.mSkill_EffectObject && f.mSkill_Effect);

@@ -292,6 +292,13 @@ TEST_F(SaveDataTest, NicknamesAreKeptExactlyOrCleanedToAValidOne) {
         {"\xED\xA0\x80Sky", "Sky"},                    // a lone surrogate
         {"\xF4\x90\x80\x80Top", "Top"},                // beyond U+10FFFF
         {std::string("Top\nGun\0!", 9), "TopGun!"},    // control characters: one line of text
+        {"Ace\xC2\x85\xC2\x9B\xC2\x80\xC2\x9F!", "Ace!"},   // C1 controls U+0085, U+009B, U+0080, U+009F
+        {"A\xE2\x80\xA8" "B\xE2\x80\xA9" "C", "ABC"},          // line and paragraph separators
+        // Bidirectional marks, embeddings, overrides and isolates: U+200E/F, U+202A..E, U+2066..9.
+        {"\xE2\x80\xAE" "321\xE2\x80\xAC", "321"},
+        {"a\xE2\x80\x8E" "b\xE2\x80\x8F" "c\xE2\x80\xAA" "d\xE2\x80\xAB" "e\xE2\x80\xAD" "f", "abcdef"},
+        {"a\xE2\x81\xA6" "b\xE2\x81\xA7" "c\xE2\x81\xA8" "d\xE2\x81\xA9" "e", "abcde"},
+        {"\xC2\xA0\xE2\x80\x8D\xE2\x81\xA5x", "\xC2\xA0\xE2\x80\x8D\xE2\x81\xA5x"},  // neighbours stay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kept);

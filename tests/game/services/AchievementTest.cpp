@@ -132,10 +132,13 @@ TEST(AchievementTable, BrokenFilesAreRefusedNamingThePlace) {
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(table.IsEmpty()) << "nothing taken from a refused file";
     }
-    AchievementTable table;
-    std::string error;
-    EXPECT_FALSE(ParseAchievementTable("{\"achievements\": ", "games_service.json", table, error));
-    EXPECT_TRUE(error.starts_with("games_service.json: not valid JSON")) << error;
+    // A number beyond the double range is refused like any other broken text.
+    for (const char* text : {"{\"achievements\": ", "{\"achievements\": 1e999}"}) {
+        AchievementTable table;
+        std::string error;
+        EXPECT_FALSE(ParseAchievementTable(text, "games_service.json", table, error)) << text;
+        EXPECT_TRUE(error.starts_with("games_service.json: not valid JSON")) << error;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

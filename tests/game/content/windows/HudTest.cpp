@@ -68,7 +68,8 @@ TEST_F(HudTest, FillsEveryHudMemberOfTheRegistry) {
     EXPECT_TRUE(cached->mExpFrame);
     EXPECT_TRUE(cached->mRankingBtn);
     EXPECT_TRUE(cached->mRanking_5_Number);
-    EXPECT_TRUE(cached->mKilledNickName);
+    ASSERT_TRUE(cached->mKilledNickName);
+    EXPECT_TRUE(cached->mKilledNickName->ellipsis) << "any nickname fits the banner";
     EXPECT_TRUE(cached->mKilledAniObject);
     ASSERT_TRUE(cached->mKilledAnimator);
     EXPECT_NE(cached->mKilledAnimator->state("KilledAni"), nullptr);
@@ -78,7 +79,8 @@ TEST_F(HudTest, FillsEveryHudMemberOfTheRegistry) {
         EXPECT_TRUE(cached->mRanking_MyFrame[row]);
         EXPECT_TRUE(cached->mRanking_FlightImg[row]);
         EXPECT_TRUE(cached->mRanking_Gauge[row]);
-        EXPECT_TRUE(cached->mRanking_NickName[row]);
+        ASSERT_TRUE(cached->mRanking_NickName[row]);
+        EXPECT_TRUE(cached->mRanking_NickName[row]->ellipsis) << "any nickname stops short of the score";
         EXPECT_TRUE(cached->mRanking_Score[row]);
     }
     // The fills the game drives are fill images, and start where a new match starts.
