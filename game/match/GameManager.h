@@ -278,6 +278,9 @@ public:
     void onAppQuit() override;
     // Enables the camera's audio listener exactly when `tOn`; the sound option acts only here.
     static void SetAudioListener(bool tOn);
+    // The button effect. Every button of the scene plays it on its click: the constructor hooks
+    // it to the scene's UI once, so no window wires it by hand.
+    void Btn_SoundPlay();
 
     // The language and the text tables: mIsKorean from the device's country, then the nickname
     // words, the dialog table and the six dialog labels.
@@ -297,6 +300,7 @@ private:
     platform::Services& mServices;
 
     static void UpdateGameDeltaTime(engine::Scene& scene);
+    engine::Callback ButtonSound();
     // ResetClassState's part for the saved state: no store (the next use opens an in-memory
     // one), no unreadable exit time logged yet and no problem with saving known or told.
     static void ResetSaveStore();
