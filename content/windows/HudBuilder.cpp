@@ -285,7 +285,7 @@ private:
     // the button that spends a point on it.
     void BuildUpgradePanel(Transform& tTop) {
         const float height = kUpgradeHeader + 8 * kUpgradeRow + 14;
-        RectTransform& panel = Box(tTop, "SkillUpMenu", {0, 1}, {0, 1}, {14, -14}, {kUpgradeWidth, height});
+        RectTransform& panel = Box(tTop, "SkillUpMenu", {0, 1}, {0, 1}, GameManager::kSkillUpPanelRest, {kUpgradeWidth, height});
         Picture(panel, mBook, "ui/panel/dark", true).color = Color(1, 1, 1, 0.92f);
         mCached.mSkillUP_Menu = &panel.sceneObject();
         panel.sceneObject().addComponent<CachedGroup>();  // changes only when a point is spent

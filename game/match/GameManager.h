@@ -206,6 +206,9 @@ public:
     void SkillUP_Btn_7();  // special-skill cool time; also shortens the running cooldown
     // "SkillUP_Btn_0" .. "SkillUP_Btn_7", for the HUD's builder to bind.
     static std::span<const HandlerRow<GameManager>> Handlers();
+    // Where the skill-up panel rests, and where closing it puts it back: its anchored position
+    // in the HUD, whose anchors and pivot are the screen's upper-left corner.
+    static constexpr engine::Vec2 kSkillUpPanelRest{14, -14};
     // --- end of match controller ---
 
 

@@ -296,10 +296,27 @@ TEST_F(GameSceneTest, ScriptedPressesUseTheSkillAndSpendASkillPoint) {
     ASSERT_EQ(user.mSkill_Point, 1);
     const int32_t maxHP = user.mMaxHP;
     const int32_t hpLevel = user.mSkillLevel[2];
+    engine::SceneObject& panel = *CachedManager::instance()->mSkillUP_Menu;
+    const engine::RectTransform& panelRect = *engine::RectTransform::of(panel);
+    const engine::Vec2 opened = panelRect.anchoredPosition;
     EXPECT_FALSE(RunScript(scene, loop, "wait 1\nupgrade 2\n", 90).failed());
     EXPECT_EQ(user.mSkillLevel[2], hpLevel + 1);
     EXPECT_EQ(user.mSkill_Point, 0);
     EXPECT_GT(user.mMaxHP, maxHP);
+
+    // Spending the last point closes the panel where the HUD laid it out: the next level-up
+    // opens it in the same place, wholly on the screen.
+    EXPECT_FALSE(panel.activeSelf());
+    user.GetScore(StatData::instance()->LevelUp_EXP[size_t(user.mFlight_Level)] - user.mGetTotalExp, false, "");
+    ASSERT_TRUE(loop.step());
+    ASSERT_TRUE(panel.activeSelf());
+    EXPECT_EQ(panelRect.anchoredPosition.x, opened.x);
+    EXPECT_EQ(panelRect.anchoredPosition.y, opened.y);
+    const engine::Rect onScreen = panelRect.screenRect();
+    EXPECT_GE(onScreen.x, 0);
+    EXPECT_GE(onScreen.y, 0);
+    EXPECT_LE(onScreen.x + onScreen.w, scene.screenSize().x);
+    EXPECT_LE(onScreen.y + onScreen.h, scene.screenSize().y);
 }
 
 // A press that finds nothing to press fails the run as an unmet until does: one line naming the
