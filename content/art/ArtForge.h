@@ -64,7 +64,7 @@
 //   ui/bar/timer                 gauge frame and fills (fills stretch: colour varies only across)   128 x 32
 //   ui/bar/countdown_frame       stopwatch and trough; the trough is x 76..544, y 18..46           560 x 64
 //   ui/bar/countdown             its striped fill, exactly the trough's size                       468 x 28
-//   ui/cooldown                  the dark sweep over a recharging skill button                     160
+//   ui/cooldown                  white sweep over a recharging skill button (tinted)               160
 //   ui/check/on, ui/check/off                                                                       64
 //   ui/toggle/on, ui/toggle/off  a slide switch, green knob right / grey knob left                 128 x 64
 //   ui/badge/record, ui/badge/bonus        "NEW!" for a new best; "+50" for the bonus taken        160 x 128, 112

@@ -276,7 +276,8 @@ engine::RgbaImage DrawBarFill(Color base, bool segmented) {
 
 engine::RgbaImage DrawCooldown() {
     VectorCanvas c = MakeCanvas(160, 160, 100);
-    c.fillCircle({0, 0}, 45, Color(0.02f, 0.04f, 0.07f, 0.62f));
+    // White, to be tinted where it is used; brighter at the rim, where the sweep's edge reads.
+    c.fillCircle({0, 0}, 45, Paint::radial({0, 0}, 45, {{0, Color(1, 1, 1, 0.55f)}, {1, Color(1, 1, 1, 1)}}));
     return c.image();
 }
 

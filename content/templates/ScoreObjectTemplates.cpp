@@ -7,6 +7,8 @@
 #include "content/templates/SpriteBook.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/Templates.h"
+#include "engine/anim/AnimProperties.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/ScoreObjectControl.h"
 #include "game/combat/ScoreObjectManager.h"
@@ -50,10 +52,15 @@ void BuildScoreObject(engine::SceneObject& tRoot, int32_t tKind, const ScoreObje
     object.mHPGaugeObject = &canvas;
     canvas.setActive(false);
 
-    // A destroyed object keeps its emptied bar until it comes back.
     DamageLook look{"Sprite", nullptr, "Explosion", tArt.explosion, kDestroyTime, false};
-    object.mObjectAnimator = &AddDamageAnimator(tRoot, look, engine::Callback::member<&ScoreObjectControl::DoEndHitAni>(object),
-                                                engine::Callback{});
+    engine::Animator& animator = AddDamageAnimator(
+        tRoot, look, engine::Callback::member<&ScoreObjectControl::DoEndHitAni>(object), engine::Callback{});
+    object.mObjectAnimator = &animator;
+    // The destroying hit still shows the emptied bar; the explosion takes it away with the body,
+    // so no empty bar floats over the labels around until the object comes back. The other
+    // states leave the bar to the hits (shown) and the comeback (hidden).
+    if (engine::AnimatorState* destroy = animator.state("Destroy"))
+        destroy->clip.track(engine::anim::active(), "HPCanvas").key(0, 0.0f);
 }
 
 }  // namespace

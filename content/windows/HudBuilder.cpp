@@ -28,6 +28,8 @@ constexpr Color kGold = Color::rgb(0xffd25a);
 constexpr Color kMuted = Color::rgb(0xa9b4c2);
 constexpr Color kShadow = Color(0, 0, 0, 0.6f);
 constexpr Color kMyRow = Color::rgb(0x3fb6ff, 0.45f);
+// The recharge sweep: a warm light over the dimmed icon, so the button brightens as it fills.
+constexpr Color kCooldownSweep = Color::rgb(0xfff1b8, 0.5f);
 
 constexpr int kRows = 5;
 constexpr float kRankWidth = 330, kRankHeader = 40, kRankRow = 38;
@@ -157,8 +159,8 @@ private:
         mCached.mJoystickController = &joystick;
     }
 
-    // The other lower corner: the not-ready icon, the ready icon over it, and the dark sweep of
-    // the cooldown over both, which empties as the skill recharges.
+    // The other lower corner: the dimmed not-ready icon, a bright sweep over it that grows as
+    // the skill recharges, and the ready icon over both once the sweep is full.
     void BuildSkillButton(Transform& tTop) {
         const float side = mOptions.controlRight ? 0.0f : 1.0f;
         RectTransform& button = Box(tTop, "SkillBtn", {side, 0}, {0.5f, 0.5f}, {side > 0 ? -150.0f : 150.0f, 150}, {190, 190});
@@ -167,16 +169,17 @@ private:
         button.sceneObject().addComponent<CachedGroup>();
         RectTransform& wait = Centered(button.transform(), "SkillWait", {}, {160, 160});
         mCached.mSkillBtn_Img_UnActive = &Picture(wait, mBook, SkillSpriteName(0, false));
-        RectTransform& ready = Centered(button.transform(), "SkillReady", {}, {160, 160});
-        Image& readyImage = Picture(ready, mBook, SkillSpriteName(0, true));
-        readyImage.enabled = false;
-        mCached.mSkillBtn_Img = &readyImage;
         RectTransform& cool = Centered(button.transform(), "SkillCool", {}, {160, 160});
         Image& sweep = Picture(cool, mBook, "ui/cooldown");
+        sweep.color = kCooldownSweep;
         sweep.fillMethod = FillMethod::Radial360;
         sweep.fillOrigin = FillOrigin::Top;
         sweep.fillAmount = 0;
         mCached.mSkillBtn_CoolImg = &sweep;
+        RectTransform& ready = Centered(button.transform(), "SkillReady", {}, {160, 160});
+        Image& readyImage = Picture(ready, mBook, SkillSpriteName(0, true));
+        readyImage.enabled = false;
+        mCached.mSkillBtn_Img = &readyImage;
         ShadowedText(button.transform(), "SkillKey", {0.5f, 0}, {0.5f, 1}, {0, -2}, {190, 26}, "SPACE", 18, kMuted,
                      TextAnchor::UpperCenter);
         mHud.skillButton = &button.sceneObject().addComponent<Button>("Btn_Skill");
@@ -285,7 +288,7 @@ private:
     // the button that spends a point on it.
     void BuildUpgradePanel(Transform& tTop) {
         const float height = kUpgradeHeader + 8 * kUpgradeRow + 14;
-        RectTransform& panel = Box(tTop, "SkillUpMenu", {0, 1}, {0, 1}, {14, -14}, {kUpgradeWidth, height});
+        RectTransform& panel = Box(tTop, "SkillUpMenu", {0, 1}, {0, 1}, GameManager::kSkillUpPanelRest, {kUpgradeWidth, height});
         Picture(panel, mBook, "ui/panel/dark", true).color = Color(1, 1, 1, 0.92f);
         mCached.mSkillUP_Menu = &panel.sceneObject();
         panel.sceneObject().addComponent<CachedGroup>();  // changes only when a point is spent

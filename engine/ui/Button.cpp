@@ -22,7 +22,9 @@ void Button::onPointerUp(const PointerEvent& event) {
 }
 
 void Button::onPointerClick(const PointerEvent&) {
-    if (isInteractable() && activeInHierarchy()) onClick.invoke();
+    if (!isInteractable() || !activeInHierarchy()) return;
+    scene().service<UiWorld>().onButtonClick.invoke();
+    onClick.invoke();
 }
 
 }  // namespace engine

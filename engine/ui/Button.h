@@ -16,7 +16,7 @@ public:
     ~Button() override;
 
     std::string handlerName;
-    CallbackList onClick;
+    CallbackList onClick;    // after the scene's UiWorld::onButtonClick
     CallbackList onPress;    // pointer down on it
     CallbackList onRelease;  // pointer up after a press on it
 

@@ -20,6 +20,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Callback.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImmediateLabel.h"
 #include "engine/ui/UiBatch.h"
@@ -78,6 +79,10 @@ public:
 
     // Draws a text over everything, this frame only.
     void drawLabel(const ImmediateLabel& label, std::string_view text);
+
+    // Fired by every click of every button of the scene, before the button's own listeners:
+    // what all buttons do alike (their press sound) is set here once.
+    CallbackList onButtonClick;
 
     // --- Engine side: the UI components of each scene object register here ---
     struct Node {

@@ -8,11 +8,13 @@
 #include "engine/app/Application.h"
 #include "engine/app/Random.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiWorld.h"
 #include "game/combat/CoinObjectManager.h"
 #include "game/combat/Flight_AI.h"
 #include "game/combat/Flight_User.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ResourceNames.h"
+#include "game/presentation/SoundManager.h"
 #include "game/services/AnalyticsCode.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/GameSceneManager.h"
@@ -33,12 +35,20 @@ GameManager::GameManager(engine::SceneObject& owner, platform::Services& tServic
     : Singleton(owner), mServices(tServices) {
     owner.scene().addFrameBeginHook(&GameManager::UpdateGameDeltaTime);
     owner.scene().addFrameBeginHook(&GameManager::KeepSaving);
+    owner.scene().service<engine::UiWorld>().onButtonClick.add(ButtonSound());
     mUserList.reserve(kAIFlightCount + 1);
 }
 
 GameManager::~GameManager() {
     sceneObject().scene().removeFrameBeginHook(&GameManager::UpdateGameDeltaTime);
     sceneObject().scene().removeFrameBeginHook(&GameManager::KeepSaving);
+    sceneObject().scene().service<engine::UiWorld>().onButtonClick.remove(ButtonSound());
+}
+
+engine::Callback GameManager::ButtonSound() { return engine::Callback::member<&GameManager::Btn_SoundPlay>(*this); }
+
+void GameManager::Btn_SoundPlay() {
+    if (SoundManager* sound = SoundManager::instance()) sound->Effect_Button();
 }
 
 void GameManager::ResetClassState() {

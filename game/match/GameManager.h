@@ -206,6 +206,9 @@ public:
     void SkillUP_Btn_7();  // special-skill cool time; also shortens the running cooldown
     // "SkillUP_Btn_0" .. "SkillUP_Btn_7", for the HUD's builder to bind.
     static std::span<const HandlerRow<GameManager>> Handlers();
+    // Where the skill-up panel rests, and where closing it puts it back: its anchored position
+    // in the HUD, whose anchors and pivot are the screen's upper-left corner.
+    static constexpr engine::Vec2 kSkillUpPanelRest{14, -14};
     // --- end of match controller ---
 
 
@@ -278,6 +281,9 @@ public:
     void onAppQuit() override;
     // Enables the camera's audio listener exactly when `tOn`; the sound option acts only here.
     static void SetAudioListener(bool tOn);
+    // The button effect. Every button of the scene plays it on its click: the constructor hooks
+    // it to the scene's UI once, so no window wires it by hand.
+    void Btn_SoundPlay();
 
     // The language and the text tables: mIsKorean from the device's country, then the nickname
     // words, the dialog table and the six dialog labels.
@@ -297,6 +303,7 @@ private:
     platform::Services& mServices;
 
     static void UpdateGameDeltaTime(engine::Scene& scene);
+    engine::Callback ButtonSound();
     // ResetClassState's part for the saved state: no store (the next use opens an in-memory
     // one), no unreadable exit time logged yet and no problem with saving known or told.
     static void ResetSaveStore();

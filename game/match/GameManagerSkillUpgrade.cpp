@@ -11,9 +11,6 @@ namespace {
 
 constexpr int32_t kMaxStatLevel = kSkillLevelCount - 1;
 constexpr int32_t kSpecialCoolTimeStat = 7;
-// Where the closed panel rests, in its parent's UI space (the panel's anchors sit at the
-// parent's centre, so its anchored position is that offset).
-constexpr engine::Vec2 kPanelRestPosition{35, 130};
 
 }  // namespace
 
@@ -53,7 +50,7 @@ void GameManager::SkillUP(int32_t tStat) {
         if (cached) {
             if (engine::SceneObject* panel = cached->mSkillUP_Menu.get()) {
                 panel->setActive(false);
-                if (auto* rect = panel->getComponent<engine::RectTransform>()) rect->anchoredPosition = kPanelRestPosition;
+                if (auto* rect = panel->getComponent<engine::RectTransform>()) rect->anchoredPosition = kSkillUpPanelRest;
             }
             SetActive(cached->mRankingBtn, true);
             SetActive(cached->mExpFrame, true);

@@ -26,10 +26,11 @@ void CFPS::onLateUpdate() {
     const int h = static_cast<int>(s.screenSize().y);
     engine::ImmediateLabel label;
     const int height = h * 3 / 100;
-    label.rect = {0, static_cast<float>(h - height), static_cast<float>(w), static_cast<float>(height)};  // top strip, y up
+    // The bottom strip's middle: the HUD's panels and controls keep to the corners.
+    label.rect = {0, 0, static_cast<float>(w), static_cast<float>(height)};  // y up
     label.pixelSize = h * 2 / 100;
     label.color = engine::colors::white;
-    label.alignment = engine::TextAnchor::UpperLeft;
+    label.alignment = engine::TextAnchor::LowerCenter;
     s.service<engine::UiWorld>().drawLabel(label, Text(deltaTime));
 }
 

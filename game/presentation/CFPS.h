@@ -1,5 +1,5 @@
-// The on-screen frame-rate readout in the upper-left corner: the smoothed frame time and the
-// rate it gives, "12.5 ms (60 fps)". F3 shows or hides it.
+// The on-screen frame-rate readout at the bottom middle of the screen: the smoothed frame time
+// and the rate it gives, "12.5 ms (60 fps)". Hidden until F3 shows it; F3 again hides it.
 #pragma once
 
 #include <string_view>
@@ -20,7 +20,7 @@ public:
     std::string_view Text(float tDeltaTime);
 
     float deltaTime = 0;  // the smoothed frame time, seconds
-    bool mIsShow = true;
+    bool mIsShow = false;
 
 private:
     char mText[48] = {};  // reused each frame: the readout allocates nothing

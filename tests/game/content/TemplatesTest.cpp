@@ -342,6 +342,19 @@ TEST_F(TemplateScene, ScoreObjectsCarryTheirShapeSpriteGaugeAndLook) {
     }
 }
 
+// The hit that destroys an object shows its emptied bar; the explosion hides it with the body.
+TEST_F(TemplateScene, ADestroyedScoreObjectsBarGoesWithItsPicture) {
+    ScoreObjectControl& s = CloneOf<ScoreObjectControl>(TemplateName::kScoreObject[0]);
+    s.mCurrentHP = s.mMaxHP = 10;
+    s.HitDamage(1, 0, nullptr, {});
+    Frames(1);
+    EXPECT_TRUE(s.mHPGaugeObject->activeSelf()) << "a hit that leaves HP shows the bar";
+    s.HitDamage(s.mCurrentHP, 0, nullptr, {});
+    ASSERT_TRUE(s.mIsDestroy);
+    Frames(2);
+    EXPECT_FALSE(s.mHPGaugeObject->activeSelf());
+}
+
 TEST_F(TemplateScene, CoinsAndProjectilesCarryWhatTheirRulesReach) {
     CoinObjectControl& coin = CloneOf<CoinObjectControl>(TemplateName::kCoinObject);
     EXPECT_TRUE(coin.sceneObject().compareTag("Coin"));

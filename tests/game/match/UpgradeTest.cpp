@@ -85,8 +85,8 @@ TEST_F(UpgradeTest, LastPointClosesThePanel) {
     EXPECT_EQ(cached.mUserSkill_Gauge[0]->fillAmount, 2 * 0.14f + 0.015f);
     EXPECT_FALSE(user->mIsExtra_Point);
     EXPECT_FALSE(cached.mSkillUP_Menu->activeSelf());
-    EXPECT_EQ(panel.anchoredPosition.x, 35);
-    EXPECT_EQ(panel.anchoredPosition.y, 130);
+    EXPECT_EQ(panel.anchoredPosition.x, GameManager::kSkillUpPanelRest.x);  // where the HUD lays it out
+    EXPECT_EQ(panel.anchoredPosition.y, GameManager::kSkillUpPanelRest.y);
     EXPECT_TRUE(cached.mRankingBtn->activeSelf());
     EXPECT_TRUE(cached.mExpFrame->activeSelf());
 

@@ -266,38 +266,40 @@ TEST(FrameRateReadoutTest, ShowsTheSmoothedFrameTimeAndTheRateCappedAtSixty) {
     for (const Case& c : cases) EXPECT_EQ(fps.Text(c.deltaTime), c.text) << c.deltaTime;
 }
 
-TEST(FrameRateReadoutTest, SmoothsTheFrameTimeAndDrawsAtTheTopUntilF3HidesIt) {
+// Hidden until F3; then drawn in the bottom strip's middle, clear of the HUD's corner panels
+// (the upgrade panel and the ranking on top, the joystick and the skill button below).
+TEST(FrameRateReadoutTest, SmoothsTheFrameTimeAndDrawsAtTheBottomMiddleOnceF3ShowsIt) {
     engine::Scene scene;
-    scene.setScreenSize({1000, 500});
+    scene.setScreenSize({1024, 768});
     CFPS& fps = scene.createObject("FPS").addComponent<CFPS>();
-    test::UiRecordingRenderer renderer({1000, 500});
+    test::UiRecordingRenderer renderer({1024, 768});
     engine::UiWorld& ui = scene.service<engine::UiWorld>();
+    auto frameWithF3 = [&](bool tPress) {
+        scene.input().beginFrame();
+        if (tPress) scene.input().keyDown(engine::Key::F3);
+        scene.frame(0.02f);
+        if (tPress) scene.input().keyUp(engine::Key::F3);
+        renderer.beginFrame({});
+        ui.draw(renderer);
+        return !renderer.texts.empty() || !renderer.triangles.empty();
+    };
 
-    scene.frame(0.02f);
+    EXPECT_FALSE(frameWithF3(false)) << "off by default";
     EXPECT_NEAR(fps.deltaTime, 0.002f, 1e-6f);  // a tenth of the way from 0
     for (int i = 0; i < 200; ++i) scene.frame(0.02f);
     EXPECT_NEAR(fps.deltaTime, 0.02f, 1e-5f);
-    renderer.beginFrame({});
-    ui.draw(renderer);
+    ASSERT_TRUE(frameWithF3(true));
     ASSERT_EQ(renderer.texts.size(), 1u);
     EXPECT_EQ(renderer.texts[0].text, "20.0 ms (50 fps)");
-    EXPECT_EQ(renderer.texts[0].pixelSize, 10);  // 2% of the height
+    EXPECT_EQ(renderer.texts[0].pixelSize, 15);  // 2% of the height
     ASSERT_FALSE(renderer.triangles.empty());
     for (const auto& t : renderer.triangles)
-        for (const auto& v : t.v) EXPECT_GE(v.position.y, 500 - 15 - 1e-3f);  // the top 3%
+        for (const auto& v : t.v) {
+            EXPECT_LE(v.position.y, 768 * 0.03f + 1e-3f);  // the bottom 3%, y up
+            EXPECT_GT(v.position.x, 1024 * 0.3f);            // the middle, between the corner widgets
+            EXPECT_LT(v.position.x, 1024 * 0.7f);
+        }
 
-    struct Step {
-        bool pressF3;
-        bool shown;
-    };
-    const Step steps[] = {{true, false}, {false, false}, {true, true}, {false, true}};
-    for (const Step& s : steps) {
-        scene.input().beginFrame();
-        if (s.pressF3) scene.input().keyDown(engine::Key::F3);
-        scene.frame(0.02f);
-        if (s.pressF3) scene.input().keyUp(engine::Key::F3);
-        renderer.beginFrame({});
-        ui.draw(renderer);
-        EXPECT_EQ(!renderer.texts.empty() || !renderer.triangles.empty(), s.shown);
-    }
+    const bool steps[][2] = {{false, true}, {true, false}, {false, false}, {true, true}};
+    for (const auto& step : steps) EXPECT_EQ(frameWithF3(step[0]), step[1]);
 }

@@ -23,12 +23,16 @@
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Random.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/EffectPlayer.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiWorld.h"
 #include "game/combat/FlightObjectControl.h"
 #include "game/combat/Flight_User.h"
 #include "game/combat/StatData.h"
@@ -37,6 +41,7 @@
 #include "game/presentation/FadeUI.h"
 #include "game/presentation/JoystickController.h"
 #include "game/presentation/ScreenNotice.h"
+#include "game/presentation/SoundManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/GameSceneManager.h"
@@ -243,6 +248,32 @@ TEST_F(GameSceneTest, AQuickMatchPlaysOnThroughThreeDeaths) {
     scene.appQuit();
 }
 
+// Every button plays the button effect on its click, the HUD's too, without any window wiring
+// it; a press that clicks nothing (a finger slid off) plays nothing.
+TEST_F(GameSceneTest, AHudButtonClickPlaysTheButtonEffect) {
+    engine::NullAudioOutput out;
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    scene.service<engine::AudioSystem>().setOutput(&out);
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    engine::App loop(scene, backend);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    const engine::EffectPlayer* buttonEffect = SoundManager::instance()->mEffectList.at(0).get();
+    ASSERT_TRUE(buttonEffect && buttonEffect->sound());
+    const std::string clip = buttonEffect->sound()->name();
+    auto buttonEffects = [&] {
+        return std::count_if(out.events().begin(), out.events().end(), [&](const engine::NullAudioOutput::Event& e) {
+            return e.kind == engine::NullAudioOutput::Kind::PlayEffect && e.clip == clip;
+        });
+    };
+    out.clearEvents();
+    ASSERT_TRUE(scene.service<engine::UiWorld>().tapButton("Btn_RankClose"));
+    loop.step();
+    EXPECT_EQ(buttonEffects(), 1);
+    scene.service<engine::AudioSystem>().setOutput(nullptr);
+}
+
 // A scripted press taps the HUD's buttons as a finger would, and does what the tap does.
 TEST_F(GameSceneTest, ScriptedPressesUseTheSkillAndSpendASkillPoint) {
     engine::HeadlessBackend backend;
@@ -265,10 +296,27 @@ TEST_F(GameSceneTest, ScriptedPressesUseTheSkillAndSpendASkillPoint) {
     ASSERT_EQ(user.mSkill_Point, 1);
     const int32_t maxHP = user.mMaxHP;
     const int32_t hpLevel = user.mSkillLevel[2];
+    engine::SceneObject& panel = *CachedManager::instance()->mSkillUP_Menu;
+    const engine::RectTransform& panelRect = *engine::RectTransform::of(panel);
+    const engine::Vec2 opened = panelRect.anchoredPosition;
     EXPECT_FALSE(RunScript(scene, loop, "wait 1\nupgrade 2\n", 90).failed());
     EXPECT_EQ(user.mSkillLevel[2], hpLevel + 1);
     EXPECT_EQ(user.mSkill_Point, 0);
     EXPECT_GT(user.mMaxHP, maxHP);
+
+    // Spending the last point closes the panel where the HUD laid it out: the next level-up
+    // opens it in the same place, wholly on the screen.
+    EXPECT_FALSE(panel.activeSelf());
+    user.GetScore(StatData::instance()->LevelUp_EXP[size_t(user.mFlight_Level)] - user.mGetTotalExp, false, "");
+    ASSERT_TRUE(loop.step());
+    ASSERT_TRUE(panel.activeSelf());
+    EXPECT_EQ(panelRect.anchoredPosition.x, opened.x);
+    EXPECT_EQ(panelRect.anchoredPosition.y, opened.y);
+    const engine::Rect onScreen = panelRect.screenRect();
+    EXPECT_GE(onScreen.x, 0);
+    EXPECT_GE(onScreen.y, 0);
+    EXPECT_LE(onScreen.x + onScreen.w, scene.screenSize().x);
+    EXPECT_LE(onScreen.y + onScreen.h, scene.screenSize().y);
 }
 
 // A press that finds nothing to press fails the run as an unmet until does: one line naming the
