@@ -114,8 +114,14 @@ void BuildIntroAndLoading(const GameSceneManager& tFlow, GameScene& tOut) {
     tOut.loading = LoadingBuilder::Build(tFlow.mLoadingSceneObject->transform());
 }
 
+// The continue, give-up and result windows, above the HUD under the in-game world.
+void BuildMatchWindows(engine::SceneObject& tInGame, CachedManager& tCached, GameScene& tOut) {
+    tOut.matchWindows = MatchWindowsBuilder::Build(tInGame.transform(), tOut.sprites, tCached);
+}
+
 // What only the player at the screen meets, over the in-game world and the scene: the HUD window,
-// the intro and the loading screen, the frame-rate readout, the cover and the screen notice.
+// the match windows, the intro and the loading screen, the frame-rate readout, the cover and the
+// screen notice.
 void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, engine::SceneObject& tInGame,
                       CachedManager& tCached, GameScene& tOut) {
     // The HUD window hangs under the in-game world, which is active whenever a match runs.
@@ -125,6 +131,7 @@ void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, eng
     GameManager::LoadData_Option();
     hud.controlRight = GameManager::mIsControl_Right;
     tOut.hud = HudBuilder::Build(tInGame.transform(), tOut.sprites, tCached, hud, tOut.gameManager.get());
+    BuildMatchWindows(tInGame, tCached, tOut);
     BuildIntroAndLoading(*tOut.sceneFlow, tOut);
 
     tManagers.addComponent<CFPS>();
