@@ -41,8 +41,10 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
+#include "game/ui/UIWindowContinueMsg.h"
 #include "game/ui/UIWindowInGame.h"
 #include "game/ui/UIWindowLoading.h"
+#include "game/ui/UIWindowResult.h"
 #include "support/FreshClassState.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
@@ -210,36 +212,67 @@ TEST_F(GameSceneTest, QuickMatchFlownWithTheStickThenQuit) {
     EXPECT_EQ(store->getString("LastNickName"), nickName);
 }
 
-// A quick match starts at once and, after each death, leaves the match and starts the next under
-// the cover, both scene changes chained: every match is flown again.
-TEST_F(GameSceneTest, AQuickMatchPlaysOnThroughThreeDeaths) {
+// Shot down by one of the AI fighters.
+void ShootDown(Flight_User& tUser) {
+    FlightObjectControl* killer = nullptr;
+    for (const engine::Ref<FlightObjectControl>& f : GameManager::mUserList)
+        if (f && f->mAllyNum != 0) killer = f.get();
+    ASSERT_NE(killer, nullptr);
+    tUser.HitDamage(tUser.mCurrentHP + 1000, killer->mAllyNum, killer);
+    ASSERT_TRUE(tUser.mIsDestroy);
+}
+
+bool IsOpen(const UIWindow* tWindow) { return tWindow && tWindow->mIsOpen == true; }
+
+// A death below level 6 ends in the result window, and its exit button leads to the menu with
+// the HUD closed under the cover.
+TEST_F(GameSceneTest, ADeathBelowLevelSixEndsInTheResultAndTheMenu) {
     engine::HeadlessBackend backend;
     engine::Scene scene("Game");
     GameScene game;
     ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-    scene.createObject("Play").addComponent<QuickMatch>(GameManager::mActor_FlightType);
     engine::App loop(scene, backend);
-    loop.setDrawer(&GameSceneBuilder::Draw);
-    engine::ObjectId previous;
-    for (int match = 1; match <= 4; ++match) {
-        SCOPED_TRACE(testing::Message() << "match " << match);
-        // The way back takes the leave delay and two scene changes of a second each; the
-        // spawn protection follows.
-        ASSERT_TRUE(RunUntil(loop, 8.0f, &MatchUnderWay)) << "the match is flown, the cover has cleared";
-        Flight_User* user = FlyingPlayer();
-        EXPECT_NE(user->id(), previous) << "a new fighter for each match";
-        EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::InGame);
-        EXPECT_TRUE(GameManager::mIsInGamePlaying);
-        if (match == 4) break;
-        // Shot down by an AI fighter.
-        FlightObjectControl* killer = nullptr;
-        for (const engine::Ref<FlightObjectControl>& f : GameManager::mUserList)
-            if (f && f->mAllyNum != 0) killer = f.get();
-        ASSERT_NE(killer, nullptr);
-        user->HitDamage(user->mCurrentHP + 1000, killer->mAllyNum, killer);
-        ASSERT_TRUE(user->mIsDestroy);
-        previous = user->id();
-    }
+    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    ASSERT_NO_FATAL_FAILURE(ShootDown(*FlyingPlayer()));
+    ASSERT_TRUE(RunUntil(loop, 1.0f, [] { return IsOpen(UIWindowResult::instance()); }));
+    EXPECT_FALSE(IsOpen(UIWindowContinueMsg::instance()));
+
+    UIWindowResult::instance()->GoToMainScene();
+    ASSERT_TRUE(RunUntil(loop, 4.0f, [] {
+        return GameSceneManager::mCurrentSceneType == GameSceneManager::SceneType::Main &&
+               !IsOpen(UIWindowInGame::instance()) && !CachedManager::instance()->AllCoveredFadeUI->sceneObject().activeSelf();
+    }));
+    EXPECT_EQ(GameManager::mPlayerData.get(), nullptr);
+    scene.appQuit();
+}
+
+// At level 6 a death offers the continue; paid, the fighter flies on and can be shot down
+// again; the second offer left to run out ends in the result.
+TEST_F(GameSceneTest, AContinuePaidThenOneLeftToRunOutEndsInTheResult) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    engine::App loop(scene, backend);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    Flight_User& user = *FlyingPlayer();
+    user.GetScore(StatData::instance()->LevelUp_EXP[5], false, "");
+    ASSERT_GE(user.mFlight_Level, 6);
+    GameManager::mUser_Coin = 120;
+
+    ASSERT_NO_FATAL_FAILURE(ShootDown(user));
+    ASSERT_TRUE(RunUntil(loop, 1.0f, [] { return IsOpen(UIWindowContinueMsg::instance()); }));
+    UIWindowContinueMsg::instance()->Btn_DoContinue_Coin();
+    EXPECT_EQ(GameManager::mUser_Coin, 70);
+    EXPECT_FALSE(IsOpen(UIWindowContinueMsg::instance()));
+    ASSERT_TRUE(RunUntil(loop, 3.0f, [] { return FlyingPlayer() != nullptr; })) << "flies again after its protection";
+
+    user.GetScore(StatData::instance()->LevelUp_EXP[5], false, "");
+    ASSERT_NO_FATAL_FAILURE(ShootDown(user));
+    ASSERT_TRUE(RunUntil(loop, 1.0f, [] { return IsOpen(UIWindowContinueMsg::instance()); }));
+    EXPECT_EQ(UIWindowContinueMsg::ContinuePrice(), 100);
+    ASSERT_TRUE(RunUntil(loop, 7.5f, [] { return IsOpen(UIWindowResult::instance()); }));
+    EXPECT_FALSE(IsOpen(UIWindowContinueMsg::instance()));
     scene.appQuit();
 }
 
