@@ -7,6 +7,7 @@
 #include "game/combat/Flight_User.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/services/AnalyticsCode.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowResult.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int32_t kPriceStep = 50;
 
 void Retry(const char* tParameter, int32_t tValue) {
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) analytics->CustomEvent("retry", tParameter, tValue);
+    if (AnalyticsManager* analytics = AnalyticsManager::instance()) analytics->CustomEvent(AnalyticsCode::Retry, tParameter, tValue);
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ void UIWindowContinueMsg::OnBeforeOpen() {
 void UIWindowContinueMsg::OnAfterOpen() {
     if (SoundManager* sound = SoundManager::instance()) sound->Effect_MenuWindow_Pop();
     const Flight_User* user = GameManager::mPlayerData.get();
-    Retry("level", user ? user->mFlight_Level : 0);
+    Retry(AnalyticsCode::Retry_Level, user ? user->mFlight_Level : 0);
     if (!mContinueTimer || !isRoutineRunning(mContinueTimer)) mContinueTimer = startRoutine(ContinueTimer());
 }
 
@@ -100,7 +101,7 @@ void UIWindowContinueMsg::Close(bool tForce) {
     UIWindow::Close(tForce);
     // The window's initial forced close at launch is no decline.
     if (!wasOpen) return;
-    Retry(mIsContinue ? "retry_ok" : "retry_cancle", GameManager::mContinueCount);
+    Retry(mIsContinue ? AnalyticsCode::Retry_OK : AnalyticsCode::Retry_Cancle, GameManager::mContinueCount);
 }
 
 void UIWindowContinueMsg::OnAfterClose() {

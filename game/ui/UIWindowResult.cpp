@@ -8,6 +8,7 @@
 #include "game/match/Achievements.h"
 #include "game/match/GameManager.h"
 #include "game/presentation/SoundManager.h"
+#include "game/services/AnalyticsCode.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/MatchAds.h"
 #include "game/ui/CachedManager.h"
@@ -21,7 +22,7 @@ constexpr int32_t kReviewKills = 50;
 
 void GameOver(const char* tParameter, int32_t tValue) {
     if (AnalyticsManager* analytics = AnalyticsManager::instance())
-        analytics->CustomEvent("game over", tParameter, tValue);
+        analytics->CustomEvent(AnalyticsCode::GameOver, tParameter, tValue);
 }
 
 void SetText(const engine::Ref<engine::TextLabel>& tLabel, std::string tText) {
@@ -78,11 +79,11 @@ void UIWindowResult::ShowMatchValues() {
         SetSprite(mFlightSkill_Img, cached->mUserSkill_Sprite.at(type));
         SetText(mFlightSkill_Text, cached->mMainSkillName.at(type));
     }
-    ShowAndReport(cached ? cached->mResult_Score_Text.get() : nullptr, "score", user ? user->mGetTotalExp : 0);
-    ShowAndReport(cached ? cached->mResult_Kill_Text.get() : nullptr, "kill", user ? user->mKillCount : 0);
-    ShowAndReport(cached ? cached->mResult_Level_Text.get() : nullptr, "level", user ? user->mFlight_Level : 0);
-    ShowAndReport(cached ? cached->mResult_Coin_Text.get() : nullptr, "coin", user ? user->mGetTotalCoin : 0);
-    GameOver("special", GameManager::mActor_UseSpecialCount);
+    ShowAndReport(cached ? cached->mResult_Score_Text.get() : nullptr, AnalyticsCode::GameOver_Score, user ? user->mGetTotalExp : 0);
+    ShowAndReport(cached ? cached->mResult_Kill_Text.get() : nullptr, AnalyticsCode::GameOver_Kill, user ? user->mKillCount : 0);
+    ShowAndReport(cached ? cached->mResult_Level_Text.get() : nullptr, AnalyticsCode::GameOver_Level, user ? user->mFlight_Level : 0);
+    ShowAndReport(cached ? cached->mResult_Coin_Text.get() : nullptr, AnalyticsCode::GameOver_Coin, user ? user->mGetTotalCoin : 0);
+    GameOver(AnalyticsCode::GameOver_Special, GameManager::mActor_UseSpecialCount);
 
     if (engine::SceneObject* video = mCoinAd_Btn.get()) video->setActive(true);
     if (engine::RectTransform* exit = mResult_ExitBtn_Trans.get()) exit->anchoredPosition = kExitBesideBonus;
@@ -124,11 +125,11 @@ void UIWindowResult::GetCoinReward() {
     GameManager::SetChangeUser_Coin(kBonusCoins);
     if (engine::RectTransform* exit = mResult_ExitBtn_Trans.get()) exit->anchoredPosition = kExitAlone;
     Show(mUser_Bonus_Img, true);
-    GameOver("ad_bonus", 0);
+    GameOver(AnalyticsCode::GameOver_Ad_Bonus, 0);
 }
 
 void UIWindowResult::GoToMainScene() {
-    if (!Shown(mUser_Bonus_Img)) GameOver("exit", 0);
+    if (!Shown(mUser_Bonus_Img)) GameOver(AnalyticsCode::GameOver_Exit, 0);
     if (GameManager* gm = GameManager::instance()) gm->DeleteUser_InGame();
     Close(false);
     GameSceneManager::ChangeScene(GameSceneManager::SceneType::Main, &UIWindowGiveUp::CloseInGameWindow);
