@@ -211,6 +211,10 @@ private:
         Button& exit = ButtonAt(p, "GoToMainScene", "ui/button/orange", UIWindowResult::kExitBesideBonus, "메뉴로", "MENU");
         window.mResult_ExitBtn_Trans = exit.sceneObject().getComponent<RectTransform>();
         Button& video = ButtonAt(p, "Btn_CoinBonusAd", "ui/button/video", {183, -253}, "+50 코인", "+50 COINS");
+        // The caption clears the camera in the picture's left 96 pixels.
+        RectTransform& caption = *video.transform().find("Caption")->sceneObject().getComponent<RectTransform>();
+        caption.anchoredPosition.x = 45;
+        caption.sizeDelta.x = 190;
         window.mCoinAd_Btn = &video.sceneObject();
         BindHandlers(window.sceneObject(), window, UIWindowResult::Handlers());
         return window;
