@@ -56,8 +56,8 @@ RectTransform& Centered(Transform& tParent, const char* tName, Vec2 tPosition, V
 
 Image& Picture(RectTransform& tRect, const SpriteBook& tBook, std::string_view tName, bool tCatches = false) {
     Image& image = tRect.sceneObject().addComponent<Image>();
-    image.sprite = tBook.sprite(tName);
-    image.sliceBorder = tBook.border(tName);
+    image.sprite = tBook.Sprite(tName);
+    image.sliceBorder = tBook.Border(tName);
     image.drawWithoutSprite = false;
     image.raycastTarget = tCatches;
     return image;
