@@ -2,7 +2,7 @@
 
 #include "game/match/GameManager.h"
 #include "game/presentation/SoundManager.h"
-#include "game/services/MatchAds.h"
+#include "game/services/AdvertiseManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/UIWindowInGame.h"
 
@@ -17,7 +17,7 @@ void UIWindowGiveUp::OnAfterClose() { GameManager::mIsActive_GiveUpPopUp = false
 void UIWindowGiveUp::DoGiveUp_Btn() {
     if (GameManager* gm = GameManager::instance()) gm->DeleteUser_InGame();
     Close(false);
-    MatchAds::Current().Show_InterstitialAd(0);
+    if (AdvertiseManager* ads = AdvertiseManager::instance()) ads->Show_InterstitialAd(false);
     GameSceneManager::ChangeScene(GameSceneManager::SceneType::Main, &UIWindowGiveUp::CloseInGameWindow);
 }
 

@@ -10,7 +10,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/services/AnalyticsCode.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/services/MatchAds.h"
+#include "game/services/AdvertiseManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/UIWindowGiveUp.h"
@@ -112,10 +112,12 @@ void UIWindowResult::RecordBests() {
 
 void UIWindowResult::OnAfterOpen() {
     if (SoundManager* sound = SoundManager::instance()) sound->Effect_MenuWindow_Pop();
-    MatchAds::Current().Show_InterstitialAd(kInterstitialDelay);
+    if (AdvertiseManager* ads = AdvertiseManager::instance()) ads->Show_InterstitialAd(true);  // 0.2 s later
 }
 
-void UIWindowResult::Btn_CoinBonusAd() { MatchAds::Current().Show_RewardAd(MatchAds::kRewardResultBonus); }
+void UIWindowResult::Btn_CoinBonusAd() {
+    if (AdvertiseManager* ads = AdvertiseManager::instance()) ads->Show_RewardAd(kRewardType);
+}
 
 void UIWindowResult::GetCoinReward() {
     if (engine::SceneObject* video = mCoinAd_Btn.get()) video->setActive(false);

@@ -24,7 +24,7 @@ public:
     explicit UIWindowResult(engine::SceneObject& tOwner);
 
     void Open(bool tForce = false) override;  // fills and reports everything shown
-    void OnAfterOpen() override;              // the window sound; an interstitial 0.2 s later
+    void OnAfterOpen() override;              // the window sound; an interstitial a moment later
     // The back key leaves for the menu, as the exit button does.
     void NonCloseBack() override;
 
@@ -33,11 +33,12 @@ public:
     void Btn_CoinBonusAd();
     static std::span<const HandlerRow<UIWindowResult>> Handlers();
 
-    // The bonus video has paid out: +50 coins, shown, and the exit button moved to the middle.
+    // The bonus video (reward type kRewardType) has paid out: +50 coins, shown, and the exit
+    // button moved to the middle.
     void GetCoinReward();
 
     static constexpr int32_t kBonusCoins = 50;
-    static constexpr float kInterstitialDelay = 0.2f;
+    static constexpr int32_t kRewardType = 1;  // the rewarded video's reward type of the bonus
     static constexpr engine::Vec2 kExitBesideBonus{-183, -253};
     static constexpr engine::Vec2 kExitAlone{0, -253};
 
