@@ -204,8 +204,21 @@ constexpr CommandRow kCommands[] = {
     {"pause", "pause", &ParseBare<Kind::Pause>},
     {"resume", "resume", &ParseBare<Kind::Resume>},
     {"back", "back", &ParseBare<Kind::Back>},
+    {"die", "die", &ParseBare<Kind::Die>},
     {"quit", "quit", &ParseBare<Kind::Quit>},
 };
+
+// The player's fighter shot down by an AI fighter, as a volley would; nothing without both.
+void ShootDownPlayer() {
+    Flight_User* user = GameManager::mPlayerData.get();
+    if (!user || user->mIsDestroy) return;
+    for (const engine::Ref<FlightObjectControl>& f : GameManager::mUserList) {
+        FlightObjectControl* killer = f.get();
+        if (!killer || killer->mAllyNum == 0) continue;
+        user->HitDamage(user->mCurrentHP + 1, killer->mAllyNum, killer);
+        return;
+    }
+}
 
 std::string CommandNames() {
     std::string names;
@@ -515,6 +528,9 @@ bool ScriptRunner::Run(const ScriptCommand& tCommand) {
     case Kind::Back:
         input.keyDown(engine::Key::Escape);
         input.keyUp(engine::Key::Escape);
+        return true;
+    case Kind::Die:
+        ShootDownPlayer();
         return true;
     case Kind::Quit:
         engine::Application::quit();

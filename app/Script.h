@@ -50,7 +50,7 @@ namespace app {
 struct ScriptCommand {
     enum class Kind {
         Wait, Start, Steer, SteerRelease, Autopilot, UntilLevel, UntilScene, UntilWindow, Press, Type, Pause, Resume,
-        Back, Quit
+        Back, Die, Quit
     };
     Kind kind = Kind::Wait;
     float seconds = 0;          // Wait; UntilLevel, UntilScene, UntilWindow: the longest it waits

@@ -35,6 +35,7 @@
 #include "game/ui/CanvasManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/UIWindowManager.h"
+#include "game/ui/UIWindowResult.h"
 #include "platform/Services.h"
 
 // The order the game starts in.
@@ -114,8 +115,19 @@ void BuildIntroAndLoading(const GameSceneManager& tFlow, GameScene& tOut) {
     tOut.loading = LoadingBuilder::Build(tFlow.mLoadingSceneObject->transform());
 }
 
+// The continue, give-up and result windows, above the HUD under the in-game world; the result
+// window takes the bonus video's reward.
+void BuildMatchWindows(engine::SceneObject& tManagers, engine::SceneObject& tInGame, CachedManager& tCached,
+                       GameScene& tOut) {
+    tOut.matchWindows = MatchWindowsBuilder::Build(tInGame.transform(), tOut.sprites, tCached);
+    if (GoogleAdManager* ads = tManagers.getComponent<GoogleAdManager>())
+        ads->SetRewardHandler(UIWindowResult::kRewardType,
+                              engine::Callback::member<&UIWindowResult::GetCoinReward>(*tOut.matchWindows.result));
+}
+
 // What only the player at the screen meets, over the in-game world and the scene: the HUD window,
-// the intro and the loading screen, the frame-rate readout, the cover and the screen notice.
+// the match windows, the intro and the loading screen, the frame-rate readout, the cover and the
+// screen notice.
 void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, engine::SceneObject& tInGame,
                       CachedManager& tCached, GameScene& tOut) {
     // The HUD window hangs under the in-game world, which is active whenever a match runs.
@@ -125,6 +137,7 @@ void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, eng
     GameManager::LoadData_Option();
     hud.controlRight = GameManager::mIsControl_Right;
     tOut.hud = HudBuilder::Build(tInGame.transform(), tOut.sprites, tCached, hud, tOut.gameManager.get());
+    BuildMatchWindows(tManagers, tInGame, tCached, tOut);
     BuildIntroAndLoading(*tOut.sceneFlow, tOut);
 
     tManagers.addComponent<CFPS>();

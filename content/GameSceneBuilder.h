@@ -17,6 +17,7 @@
 #include "content/windows/HudBuilder.h"
 #include "content/windows/IntroBuilder.h"
 #include "content/windows/LoadingBuilder.h"
+#include "content/windows/MatchWindowsBuilder.h"
 #include "content/art/ArtForge.h"
 #include "content/art/SpriteBook.h"
 #include "content/sound/SoundBank.h"
@@ -54,6 +55,7 @@ struct GameScene {
     Hud hud;
     Intro intro;
     LoadingScreen loading;
+    MatchWindows matchWindows;  // continue, give up, result
     CameraRig cameraRig;
     SpriteBook sprites;
 };

@@ -2,12 +2,10 @@
 
 #include "engine/app/Random.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/Flight_User.h"
 #include "game/core/ResourceNames.h"
 #include "game/match/GameManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
-#include "game/ui/UIWindowInGame.h"
 #include "game/ui/UIWindowIntro.h"
 #include "game/ui/UIWindowManager.h"
 
@@ -37,30 +35,3 @@ void QuickMatch::RollNickName() {
 }
 
 void QuickMatch::StartMatch() { GameSceneManager::ChangeScene(GameSceneManager::SceneType::InGame, {}); }
-
-void QuickMatch::onUpdate() {
-    if (mLeaving && isRoutineRunning(mLeaving)) return;
-    const Flight_User* user = GameManager::mPlayerData.get();
-    if (!user || !user->mIsDestroy) return;
-    // The rules open one of these two; while they exist the match goes on through them.
-    if (UIWindowManager::FindByClassName(WindowName::kContinueMsg) || UIWindowManager::FindByClassName(WindowName::kResult))
-        return;
-    mLeaving = startRoutine(LeaveAndStartAgain());
-}
-
-// What the result window does on its way out, then the menu's start once more.
-engine::Routine QuickMatch::LeaveAndStartAgain() {
-    co_await engine::Wait(kLeaveDelay);
-    GameManager* gm = GameManager::instance();
-    if (!gm || !GameManager::mPlayerData) co_return;
-    gm->StopUserGamePlayTimer();
-    gm->DeleteUser_InGame();
-    GameSceneManager::ChangeScene(GameSceneManager::SceneType::Main, &QuickMatch::CloseHudAndStartMatch);
-}
-
-// The result window's after-fade action closes the HUD; the menu's start follows.
-void QuickMatch::CloseHudAndStartMatch() {
-    if (UIWindowInGame* hud = UIWindowInGame::instance()) hud->Close(false);
-    StartMatch();
-}
-

@@ -152,6 +152,8 @@ void Flight_User::Continue_InitFlight() {
 
     PlaceAtRandomPoint();
     SetContactArea(true);
+    // The destroy animation switched the hit shape off; a continued fighter is hit again.
+    ColliderEnable();
 
     if (cached) {
         ShowLevelLabels(*cached);

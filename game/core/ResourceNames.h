@@ -34,5 +34,6 @@ inline constexpr const char* kContinueMsg = "UIWindowContinueMsg";
 inline constexpr const char* kResult = "UIWindowResult";
 inline constexpr const char* kGiveUp = "UIWindowGiveUp";
 inline constexpr const char* kLoading = "UIWindowLoading";
+inline constexpr const char* kReview = "UIWindowReview";
 
 }  // namespace WindowName

@@ -72,6 +72,11 @@ private:
         std::vector<engine::Ref<FlightObjectControl>> mUserList;
         // Continues bought in the current match.
         int32_t mContinueCount = 0;
+        // The continue and the give-up windows are up.
+        bool mIsActive_Continue = false;
+        bool mIsActive_GiveUpPopUp = false;
+        // The review window has been shown in this run (not saved).
+        int32_t mThisTimeReviewPop = 0;
         // Seconds counted by the play-time routine: a match, and any give-up and menu time
         // before it.
         float mUserGamePlayTime = 0.0f;
@@ -123,6 +128,9 @@ public:
     static inline auto& mActor_FlightType = mClassState.mActor_FlightType;
     static inline auto& mUserList = mClassState.mUserList;
     static inline auto& mContinueCount = mClassState.mContinueCount;
+    static inline auto& mIsActive_Continue = mClassState.mIsActive_Continue;
+    static inline auto& mIsActive_GiveUpPopUp = mClassState.mIsActive_GiveUpPopUp;
+    static inline auto& mThisTimeReviewPop = mClassState.mThisTimeReviewPop;
     static inline auto& mUserGamePlayTime = mClassState.mUserGamePlayTime;
     static inline auto& mUserGamePlayTimer = mClassState.mUserGamePlayTimer;
     static inline auto& mIsFirstOpen_HouseAD = mClassState.mIsFirstOpen_HouseAD;

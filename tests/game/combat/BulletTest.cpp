@@ -296,6 +296,25 @@ TEST_F(ArmedArena, ABulletFliesThroughItsOwnSideIntoTheNextFighter) {
     EXPECT_FALSE(Live(b));
 }
 
+// The destroy animation switches the hit shape off; a continue brings it back, so the
+// continued player is hit like any other fighter.
+TEST_F(ArmedArena, AContinuedPlayerIsHitAgain) {
+    ScoringFighter& shooter = Armed(0, 3, 0, 1000, {-20, 0});
+    shooter.mCritical = kNeverCritical;
+    Flight_User& player = Fighter<Flight_User>(0, 100);
+    player.DoDestroyAni();
+    player.Continue_InitFlight();
+    player.mIsAntiDamage = false;  // past the spawn protection
+    player.transform().setLocalPosition({4, 0, 0});
+    const int32_t hp = player.mCurrentHP;
+    BulletControl& b = Bullet(3, {0, 0}, {1, 0}, &shooter, 30, 0, 18);
+
+    Seconds(1.0f);
+
+    EXPECT_EQ(player.mCurrentHP, hp - 30);
+    EXPECT_FALSE(Live(b));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Laser beam
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -40,14 +41,19 @@
 #include "game/match/GameManager.h"
 #include "game/presentation/FadeUI.h"
 #include "game/presentation/JoystickController.h"
+#include "game/presentation/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "game/presentation/ScreenNotice.h"
 #include "game/presentation/SoundManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
+#include "game/ui/UIWindowContinueMsg.h"
+#include "game/ui/UIWindowGiveUp.h"
 #include "game/ui/UIWindowInGame.h"
 #include "game/ui/UIWindowLoading.h"
+#include "game/ui/UIWindowResult.h"
 #include "support/FreshClassState.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
@@ -215,36 +221,37 @@ TEST_F(GameSceneTest, QuickMatchFlownWithTheStickThenQuit) {
     EXPECT_EQ(store->getString("LastNickName"), nickName);
 }
 
-// A quick match starts at once and, after each death, leaves the match and starts the next under
-// the cover, both scene changes chained: every match is flown again.
-TEST_F(GameSceneTest, AQuickMatchPlaysOnThroughThreeDeaths) {
+// Shot down by one of the AI fighters.
+void ShootDown(Flight_User& tUser) {
+    FlightObjectControl* killer = nullptr;
+    for (const engine::Ref<FlightObjectControl>& f : GameManager::mUserList)
+        if (f && f->mAllyNum != 0) killer = f.get();
+    ASSERT_NE(killer, nullptr);
+    tUser.HitDamage(tUser.mCurrentHP + 1000, killer->mAllyNum, killer);
+    ASSERT_TRUE(tUser.mIsDestroy);
+}
+
+bool IsOpen(const UIWindow* tWindow) { return tWindow && tWindow->mIsOpen == true; }
+
+// A death below level 6 ends in the result window, and its exit button leads to the menu with
+// the HUD closed under the cover.
+TEST_F(GameSceneTest, ADeathBelowLevelSixEndsInTheResultAndTheMenu) {
     engine::HeadlessBackend backend;
     engine::Scene scene("Game");
     GameScene game;
     ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-    scene.createObject("Play").addComponent<QuickMatch>(GameManager::mActor_FlightType);
     engine::App loop(scene, backend);
-    loop.setDrawer(&GameSceneBuilder::Draw);
-    engine::ObjectId previous;
-    for (int match = 1; match <= 4; ++match) {
-        SCOPED_TRACE(testing::Message() << "match " << match);
-        // The way back takes the leave delay and two scene changes of a second each; the
-        // spawn protection follows.
-        ASSERT_TRUE(RunUntil(loop, 8.0f, &MatchUnderWay)) << "the match is flown, the cover has cleared";
-        Flight_User* user = FlyingPlayer();
-        EXPECT_NE(user->id(), previous) << "a new fighter for each match";
-        EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::InGame);
-        EXPECT_TRUE(GameManager::mIsInGamePlaying);
-        if (match == 4) break;
-        // Shot down by an AI fighter.
-        FlightObjectControl* killer = nullptr;
-        for (const engine::Ref<FlightObjectControl>& f : GameManager::mUserList)
-            if (f && f->mAllyNum != 0) killer = f.get();
-        ASSERT_NE(killer, nullptr);
-        user->HitDamage(user->mCurrentHP + 1000, killer->mAllyNum, killer);
-        ASSERT_TRUE(user->mIsDestroy);
-        previous = user->id();
-    }
+    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    ASSERT_NO_FATAL_FAILURE(ShootDown(*FlyingPlayer()));
+    ASSERT_TRUE(RunUntil(loop, 1.0f, [] { return IsOpen(UIWindowResult::instance()); }));
+    EXPECT_FALSE(IsOpen(UIWindowContinueMsg::instance()));
+
+    UIWindowResult::instance()->GoToMainScene();
+    ASSERT_TRUE(RunUntil(loop, 4.0f, [] {
+        return GameSceneManager::mCurrentSceneType == GameSceneManager::SceneType::Main &&
+               !IsOpen(UIWindowInGame::instance()) && !CachedManager::instance()->AllCoveredFadeUI->sceneObject().activeSelf();
+    }));
+    EXPECT_EQ(GameManager::mPlayerData.get(), nullptr);
     scene.appQuit();
 }
 
@@ -272,6 +279,170 @@ TEST_F(GameSceneTest, AHudButtonClickPlaysTheButtonEffect) {
     loop.step();
     EXPECT_EQ(buttonEffects(), 1);
     scene.service<engine::AudioSystem>().setOutput(nullptr);
+}
+
+// At level 6 a death offers the continue; paid, the fighter flies on and can be shot down
+// again; the second offer left to run out ends in the result.
+TEST_F(GameSceneTest, AContinuePaidThenOneLeftToRunOutEndsInTheResult) {
+    engine::HeadlessBackend backend;
+    engine::Scene scene("Game");
+    GameScene game;
+    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+    engine::App loop(scene, backend);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    Flight_User& user = *FlyingPlayer();
+    user.GetScore(StatData::instance()->LevelUp_EXP[5], false, "");
+    ASSERT_GE(user.mFlight_Level, 6);
+    GameManager::mUser_Coin = 120;
+
+    ASSERT_NO_FATAL_FAILURE(ShootDown(user));
+    ASSERT_TRUE(RunUntil(loop, 1.0f, [] { return IsOpen(UIWindowContinueMsg::instance()); }));
+    UIWindowContinueMsg::instance()->Btn_DoContinue_Coin();
+    EXPECT_EQ(GameManager::mUser_Coin, 70);
+    EXPECT_FALSE(IsOpen(UIWindowContinueMsg::instance()));
+    ASSERT_TRUE(RunUntil(loop, 3.0f, [] { return FlyingPlayer() != nullptr; })) << "flies again after its protection";
+
+    user.GetScore(StatData::instance()->LevelUp_EXP[5], false, "");
+    ASSERT_NO_FATAL_FAILURE(ShootDown(user));
+    ASSERT_TRUE(RunUntil(loop, 1.0f, [] { return IsOpen(UIWindowContinueMsg::instance()); }));
+    EXPECT_EQ(UIWindowContinueMsg::ContinuePrice(), 100);
+    ASSERT_TRUE(RunUntil(loop, 7.5f, [] { return IsOpen(UIWindowResult::instance()); }));
+    EXPECT_FALSE(IsOpen(UIWindowContinueMsg::instance()));
+    scene.appQuit();
+}
+
+// The match windows in the game's scene, each case from a match of fighter type 0 under way.
+class MatchWindowsTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
+        app.emplace(scene, backend);
+        ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop()));
+        user = FlyingPlayer();
+    }
+    void TearDown() override {
+        scene.appQuit();
+        GameSceneTest::TearDown();
+    }
+    // Shot down at tLevel or above; runs until the window the level calls for is open.
+    void DieAt(int32_t tLevel) {
+        if (tLevel > 1) user->GetScore(StatData::instance()->LevelUp_EXP[size_t(tLevel - 1)] - user->mGetTotalExp, false, "");
+        ASSERT_NO_FATAL_FAILURE(ShootDown(*user));
+        UIWindow* expected = tLevel >= 6 ? static_cast<UIWindow*>(UIWindowContinueMsg::instance()) : UIWindowResult::instance();
+        ASSERT_TRUE(RunUntil(loop(), 1.0f, [expected] { return IsOpen(expected); }));
+    }
+    // The custom events sent so far, one "name/parameter=value" each.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        std::ifstream in(folder_ / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const size_t name = line.find("\"name\":\"");
+            const size_t parameter = line.find("\"parameter\":{\"");
+            if (line.find("\"custom\"") == std::string::npos || name == std::string::npos || parameter == std::string::npos)
+                continue;
+            const size_t nameEnd = line.find('"', name + 8);
+            const size_t keyEnd = line.find('"', parameter + 14);
+            const size_t valueEnd = line.find('}', keyEnd);
+            events.push_back(line.substr(name + 8, nameEnd - name - 8) + "/" + line.substr(parameter + 14, keyEnd - parameter - 14) +
+                             "=" + line.substr(keyEnd + 2, valueEnd - keyEnd - 2));
+        }
+        return events;
+    }
+    bool Sent(const std::string& tEvent) const {
+        const std::vector<std::string> events = Events();
+        return std::find(events.begin(), events.end(), tEvent) != events.end();
+    }
+    static bool MusicPlaying() {
+        const engine::AudioSource* music = SoundManager::instance()->sceneObject().getComponent<engine::AudioSource>();
+        return music && music->isPlaying();
+    }
+
+    engine::HeadlessBackend backend;
+    engine::Scene scene{"Game"};
+    GameScene game;
+    std::optional<engine::App> app;
+    engine::App& loop() { return *app; }
+    Flight_User* user = nullptr;
+};
+
+TEST_F(MatchWindowsTest, TheCountdownHandsOverToTheResultAfterSixPointSixSeconds) {
+    ASSERT_NO_FATAL_FAILURE(DieAt(6));
+    UIWindowContinueMsg& window = *UIWindowContinueMsg::instance();
+    EXPECT_FALSE(MusicPlaying());
+    EXPECT_EQ(window.mContinueCost_Text->text, "50");
+    RunUntil(loop(), 6.45f, [] { return false; });
+    EXPECT_TRUE(IsOpen(&window)) << "still up at 6.5 s";
+    EXPECT_GT(window.mContinueGuage_Img->fillAmount, 0);
+    ASSERT_TRUE(RunUntil(loop(), 0.2f, [] { return IsOpen(UIWindowResult::instance()); }));
+    EXPECT_FALSE(IsOpen(&window));
+    EXPECT_EQ(window.mContinueGuage_Img->fillAmount, 0);
+    EXPECT_TRUE(Sent("retry/retry_cancle=0"));
+}
+
+TEST_F(MatchWindowsTest, PayingExactlyThePriceLeavesNoCoinsAndTheMusicPlaysAgain) {
+    GameManager::mUser_Coin = 50;
+    ASSERT_NO_FATAL_FAILURE(DieAt(6));
+    EXPECT_TRUE(Sent("retry/level=6"));
+    UIWindowContinueMsg::instance()->Btn_DoContinue_Coin();
+    EXPECT_EQ(GameManager::mUser_Coin, 0);
+    EXPECT_EQ(GameManager::mContinueCount, 1);
+    EXPECT_TRUE(Sent("retry/retry_ok=1"));
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_FALSE(user->mIsDestroy);
+
+    // Without the 100 of the second continue nothing happens and the countdown goes on.
+    ASSERT_TRUE(RunUntil(loop(), 3.0f, [] { return FlyingPlayer() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(DieAt(6));
+    EXPECT_EQ(UIWindowContinueMsg::instance()->mContinueCost_Text->text, "100");
+    UIWindowContinueMsg::instance()->Btn_DoContinue_Coin();
+    EXPECT_TRUE(IsOpen(UIWindowContinueMsg::instance()));
+    GameManager::mContinueCount = 2;
+    EXPECT_EQ(UIWindowContinueMsg::ContinuePrice(), 150);
+}
+
+TEST_F(MatchWindowsTest, AScoreEqualToTheBestIsNoNewBest) {
+    user->GetScore(30, false, "");
+    GameManager::mUser_BestScore = user->mGetTotalExp;
+    GameManager::mUser_BestKill = 0;
+    ASSERT_NO_FATAL_FAILURE(DieAt(1));
+    UIWindowResult& result = *UIWindowResult::instance();
+    EXPECT_FALSE(result.mUser_BestScore_Img->sceneObject().activeSelf());
+    EXPECT_FALSE(result.mUser_BestKill_Img->sceneObject().activeSelf());
+    EXPECT_EQ(GameManager::mUser_BestScore, 30);
+    EXPECT_TRUE(Sent("game over/score=30"));
+}
+
+TEST_F(MatchWindowsTest, TheBonusPaysFiftyMovesTheExitAndLeavingSendsNoExit) {
+    user->mGetTotalCoin = 7;
+    GameManager::mUser_Coin = 100;
+    ASSERT_NO_FATAL_FAILURE(DieAt(1));
+    UIWindowResult& result = *UIWindowResult::instance();
+    EXPECT_EQ(result.mResult_ExitBtn_Trans->anchoredPosition.x, -183);
+    EXPECT_EQ(CachedManager::instance()->mResult_Coin_Text->text, "7");
+    result.GetCoinReward();
+    EXPECT_EQ(CachedManager::instance()->mResult_Coin_Text->text, "57");
+    EXPECT_EQ(GameManager::mUser_Coin, 150);
+    EXPECT_EQ(result.mResult_ExitBtn_Trans->anchoredPosition.x, 0);
+    EXPECT_FALSE(result.mCoinAd_Btn->activeSelf());
+    EXPECT_TRUE(Sent("game over/ad_bonus=0"));
+    result.GoToMainScene();
+    EXPECT_FALSE(Sent("game over/exit=0"));
+}
+
+TEST_F(MatchWindowsTest, GivingUpClosesTheHudOnlyUnderTheCover) {
+    UIWindowInGame::instance()->NonCloseBack();
+    UIWindowGiveUp& giveUp = *UIWindowGiveUp::instance();
+    ASSERT_TRUE(IsOpen(&giveUp));
+    EXPECT_TRUE(GameManager::mIsActive_GiveUpPopUp);
+    giveUp.DoGiveUp_Btn();
+    EXPECT_FALSE(IsOpen(&giveUp));
+    EXPECT_EQ(GameManager::mPlayerData.get(), nullptr);
+    ASSERT_TRUE(loop().step());
+    EXPECT_TRUE(IsOpen(UIWindowInGame::instance())) << "open while the cover fades in";
+    ASSERT_TRUE(RunUntil(loop(), 4.0f, [] { return !IsOpen(UIWindowInGame::instance()); }));
+    EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::Main);
+    EXPECT_FALSE(Sent("game over/exit=0"));
 }
 
 // A scripted press taps the HUD's buttons as a finger would, and does what the tap does.
