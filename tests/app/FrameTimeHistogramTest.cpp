@@ -47,8 +47,13 @@ TEST(FrameTimeHistogram, ManyFramesShiftTheMedian) {
 // Before, the report reserved a slot per frame and died with bad_alloc at once; now it runs
 // (and is stopped by the timeout).
 TEST(ArenaReport, ABillionSecondsRunsInBoundedMemory) {
-    const GameRun run = RunGame("ulimit -v 4000000; timeout 3 " + std::string(SKYRAID_BINARY) +
-                                " --arena-report --seed 1 --seconds 1e9");
+#ifdef __SANITIZE_ADDRESS__
+    const std::string limit;  // the address sanitizer reserves terabytes of address space at start
+#else
+    const std::string limit = "ulimit -v 4000000; ";
+#endif
+    const GameRun run =
+        RunGame(limit + "timeout 3 " + std::string(SKYRAID_BINARY) + " --arena-report --seed 1 --seconds 1e9");
     EXPECT_EQ(run.exitCode, 124) << run.output;
     EXPECT_EQ(run.output.find("bad_alloc"), std::string::npos) << run.output;
 }
