@@ -31,6 +31,10 @@ constexpr int kWarmFrames = 20 * 60;
 // The player's side of the match: a fighter flown at the score objects, pass after pass, as a
 // scripted run flies it; a shot-down player is back in a new match a moment later.
 constexpr const char* kPlayerScript = "start 0\nautopilot on\n";
+// The menu's side: nothing is started; the menu the launch opens is cleared of the first
+// opening's house ad and free coin just before the measuring starts, so the frames show the
+// menu over the arena, as a player browsing it sees it.
+constexpr const char* kMenuScript = "wait 19\n";
 constexpr double kDefaultPhaseSeconds = 8;
 constexpr uint64_t kDefaultSeed = 1;
 
@@ -124,14 +128,27 @@ void SpendSkillPoints(engine::Scene& tScene) {
         for (int stat : {0, 2, 4, 6, 1, 3, 5, 7}) ui.tapButton("SkillUP_Btn_" + std::to_string(stat));
 }
 
+// The menu as it stands once the player has dealt with the first opening's windows: the house
+// ad closed, the free coin it hands over to taken, and every pop and the coin fountain played out.
+void ClearMenu(engine::App& tLoop, engine::Scene& tScene) {
+    constexpr int kSettleFrames = 2 * 60;
+    engine::UiWorld& ui = tScene.service<engine::UiWorld>();
+    for (const char* handler : {"Btn_HouseAD_Close", "Btn_GetCoin"}) {
+        ui.tapButton(handler);
+        for (int i = 0; i < kSettleFrames && tLoop.step(); ++i) {
+        }
+    }
+}
+
 }  // namespace
 
 int runDrawBench(const Options& options, platform::Services& services) {
     const auto launched = Clock::now();
+    const bool menu = options.bench == "menu";
     if (!options.seed) engine::random().seed(kDefaultSeed);  // the same match on every run
     std::string error;
     Script script;
-    if (!ParseScript(kPlayerScript, "draw-bench", script, error)) {
+    if (!ParseScript(menu ? kMenuScript : kPlayerScript, "draw-bench", script, error)) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
         return 2;
     }
@@ -173,7 +190,10 @@ int runDrawBench(const Options& options, platform::Services& services) {
     loop.setDrawer(nullptr);  // the warm-up is played, not drawn
     for (int i = 0; i < kWarmFrames && loop.step(); ++i) {
     }
-    SpendSkillPoints(scene);
+    if (menu)
+        ClearMenu(loop, scene);
+    else
+        SpendSkillPoints(scene);
     loop.setDrawer(&Draw);
 
     // A second of drawing first: every label's text is made once and kept.

@@ -7,7 +7,8 @@
 // driver's libraries and the game's; ready_ms: launch to the first frame of the match scene, art
 // drawn and uploaded (the game itself shows a title frame long before and logs both); the resident
 // megabytes once the window is open and once the scene is built). Its matches are saved in a
-// scratch folder unless --data-dir names one.
+// scratch folder unless --data-dir names one. The menu mode (--bench menu) measures the same
+// way the main menu over the running arena, with nobody in a match.
 #pragma once
 
 #include "app/Options.h"
@@ -18,6 +19,7 @@ struct Services;
 
 namespace app {
 
+// options.bench: "draw" (a match) or "menu".
 int runDrawBench(const Options& options, platform::Services& services);
 
 }  // namespace app

@@ -191,7 +191,7 @@ int launch(const Options& options) {
     // The one set of outside services, made before the scene and outliving it.
     platform::Services services(serviceSettings(options, saving ? data : std::string(), seed));
     if (options.arenaReport) return runArenaReport(options, services);
-    if (options.bench == "draw") return runDrawBench(options, services);
+    if (options.bench == "draw" || options.bench == "menu") return runDrawBench(options, services);
 
     const auto started = std::chrono::steady_clock::now();
     Preparing preparing = startPreparing(options);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "content/QuickMatch.h"
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/input/Input.h"
@@ -489,8 +490,7 @@ bool ScriptRunner::Run(const ScriptCommand& tCommand) {
         mWaitUntil = clock.appTime() + tCommand.seconds;
         return false;
     case Kind::Start:
-        GameManager::mActor_FlightType = tCommand.type;
-        GameSceneManager::ChangeScene(GameSceneManager::SceneType::InGame, {});
+        QuickMatch::StartWith(tCommand.type);
         return true;
     case Kind::Steer:
         mAutopilot = false;

@@ -79,8 +79,8 @@ int parseOptions(int argc, char** argv, Options& out) {
         ->type_name("N");
     cli.add_option("--icon", out.icon, "draw the game's desktop icon, write it as a PNG and stop")->type_name("FILE");
     cli.add_option("--bench", out.bench,
-                   "run a benchmark and print its figures: draw (a full match frame on the window, uncapped then at 60 fps; --seconds per run)")
-        ->check(CLI::IsMember({"draw"}))
+                   "run a benchmark and print its figures: draw (a full match frame on the window, uncapped then at 60 fps; --seconds per run), menu (the same for the main menu over the running arena)")
+        ->check(CLI::IsMember({"draw", "menu"}))
         ->type_name("MODE");
     cli.add_option("--script", out.script,
                    "play the commands of FILE (wait, start, steer, autopilot, until, press, skill, upgrade, "

@@ -34,6 +34,9 @@
 #include "game/ui/CachedManager.h"
 #include "game/ui/CanvasManager.h"
 #include "game/ui/GameSceneManager.h"
+#include "game/ui/UIWindowFreeCoin.h"
+#include "game/ui/UIWindowMain.h"
+#include "game/ui/UIWindowTrialQuestion.h"
 #include "game/ui/UIWindowManager.h"
 #include "game/ui/UIWindowResult.h"
 #include "platform/Services.h"
@@ -125,9 +128,28 @@ void BuildMatchWindows(engine::SceneObject& tManagers, engine::SceneObject& tInG
                               engine::Callback::member<&UIWindowResult::GetCoinReward>(*tOut.matchWindows.result));
 }
 
+// The main menu and its dialogs under the main-menu scene object, over the arena; the menu moves
+// the HUD's controls at each match start. The trial question and the free-coin window take their
+// videos' rewards.
+void BuildMenu(engine::SceneObject& tManagers, CachedManager& tCached, GameScene& tOut) {
+    GameSceneManager& flow = *tOut.sceneFlow;
+    engine::Transform& mainScene = flow.mMainSceneObject->transform();
+    MainMenuOptions menu;
+    menu.intro = flow.mIntroSceneObject;
+    tOut.mainMenu = MainWindowBuilder::Build(mainScene, tOut.sprites, tCached, tOut.hud, menu,
+                                             tManagers.getComponent<FreeCoinTimerManager>());
+    tOut.menuDialogs = MenuDialogsBuilder::Build(mainScene, tOut.sprites, tCached);
+    GoogleAdManager* ads = tManagers.getComponent<GoogleAdManager>();
+    if (!ads) return;
+    ads->SetRewardHandler(UIWindowTrialQuestion::kRewardType,
+                          engine::Callback::member<&UIWindowMain::Trial_RewardStart>(*tOut.mainMenu.window));
+    ads->SetRewardHandler(UIWindowFreeCoin::kRewardType,
+                          engine::Callback::member<&UIWindowFreeCoin::GetReward_VideoAD>(*tOut.menuDialogs.freeCoin));
+}
+
 // What only the player at the screen meets, over the in-game world and the scene: the HUD window,
-// the match windows, the intro and the loading screen, the frame-rate readout, the cover and the
-// screen notice.
+// the match windows, the intro and the loading screen, the main menu, the frame-rate readout, the
+// cover and the screen notice.
 void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, engine::SceneObject& tInGame,
                       CachedManager& tCached, GameScene& tOut) {
     // The HUD window hangs under the in-game world, which is active whenever a match runs.
@@ -139,6 +161,7 @@ void BuildScreenParts(engine::Scene& tScene, engine::SceneObject& tManagers, eng
     tOut.hud = HudBuilder::Build(tInGame.transform(), tOut.sprites, tCached, hud, tOut.gameManager.get());
     BuildMatchWindows(tManagers, tInGame, tCached, tOut);
     BuildIntroAndLoading(*tOut.sceneFlow, tOut);
+    BuildMenu(tManagers, tCached, tOut);
 
     tManagers.addComponent<CFPS>();
     FadeUI& cover = BuildCover(tScene);

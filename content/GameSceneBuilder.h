@@ -18,6 +18,8 @@
 #include "content/windows/IntroBuilder.h"
 #include "content/windows/LoadingBuilder.h"
 #include "content/windows/MatchWindowsBuilder.h"
+#include "content/windows/MainWindowBuilder.h"
+#include "content/windows/MenuDialogsBuilder.h"
 #include "content/art/ArtForge.h"
 #include "content/art/SpriteBook.h"
 #include "content/sound/SoundBank.h"
@@ -56,6 +58,8 @@ struct GameScene {
     Intro intro;
     LoadingScreen loading;
     MatchWindows matchWindows;  // continue, give up, result
+    MainMenu mainMenu;
+    MenuDialogs menuDialogs;
     CameraRig cameraRig;
     SpriteBook sprites;
 };

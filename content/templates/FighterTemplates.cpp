@@ -36,16 +36,7 @@ constexpr Vec2 kLaserMuzzle{0, 1.7f};
 constexpr std::array<Vec2, 2> kSideMuzzles{{{-0.45f, 0.3f}, {0.45f, 0.3f}}};
 constexpr float kAimDistance = 5;  // direction markers lie this far ahead of the muzzle
 
-// Angles of direction markers 0..2 from straight ahead, degrees, positive to the left. Marker 0
-// is also where the laser beam and the shield type's parallel pair go.
-constexpr std::array<std::array<float, 3>, kFlightTypeCount> kAimAngles{{
-    {0, 0, 0},      // heal: one shot
-    {2.5f, -2.5f, 0},  // laser: a tight pair
-    {7, -7, 0},     // wingmen: an open pair
-    {0, 0, 0},      // shield: parallel from the wings
-    {0, 4, -4},     // dash: a narrow fan
-    {0, 9, -9},     // bomb: a wide fan
-}};
+using TemplateAim::kAimAngles;
 
 Vec2 AimMarker(float tDegrees) {
     const float r = tDegrees * 3.14159265f / 180;

@@ -18,6 +18,7 @@
 // Every volley of a level-1 fighter lands whole on a triangle a few units ahead of its nose.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "game/core/ResourceNames.h"
@@ -43,6 +44,19 @@ inline constexpr float kBullet = 0.4f;           // grade 0; larger grades are d
 inline constexpr float kBulletRadius = 0.15f;
 inline constexpr float kLaser = 0.6f;            // before the beam's own scale by grade
 }  // namespace TemplateSize
+
+// Angles of each fighter type's direction markers 0..2 from straight ahead, degrees, positive to
+// the left. Marker 0 is also where the laser beam and the shield type's parallel pair go.
+namespace TemplateAim {
+inline constexpr std::array<std::array<float, 3>, 6> kAimAngles{{
+    {0, 0, 0},         // heal: one shot
+    {2.5f, -2.5f, 0},  // laser: a tight pair
+    {7, -7, 0},        // wingmen: an open pair
+    {0, 0, 0},         // shield: parallel from the wings
+    {0, 4, -4},        // dash: a narrow fan
+    {0, 9, -9},        // bomb: a wide fan
+}};
+}  // namespace TemplateAim
 
 // How many laser charge frames a laser fighter shows: the beam leaves when they have run
 // through, which must come before the shortest laser time (1 s) ends the charge.

@@ -4,6 +4,7 @@
 
 #include "content/art/ArtForge.h"
 #include "content/art/SpriteBook.h"
+#include "content/windows/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CachedGroup.h"
@@ -22,11 +23,18 @@ using namespace engine;
 
 namespace {
 
-// Colours of the HUD's texts: warm white on dark panels, gold for points and places.
-constexpr Color kText = Color::rgb(0xf4f1e8);
-constexpr Color kGold = Color::rgb(0xffd25a);
-constexpr Color kMuted = Color::rgb(0xa9b4c2);
-constexpr Color kShadow = Color(0, 0, 0, 0.6f);
+using uikit::Box;
+using uikit::Caption;
+using uikit::Centered;
+using uikit::Fill;
+using uikit::kGold;
+using uikit::kMuted;
+using uikit::kText;
+using uikit::Picture;
+using uikit::ShadowedText;
+using uikit::Text;
+
+// The player's own row of the ranking.
 constexpr Color kMyRow = Color::rgb(0x3fb6ff, 0.45f);
 // The recharge sweep: a warm light over the dimmed icon, so the button brightens as it fills.
 constexpr Color kCooldownSweep = Color::rgb(0xfff1b8, 0.5f);
@@ -35,82 +43,6 @@ constexpr int kRows = 5;
 constexpr float kRankWidth = 330, kRankHeader = 40, kRankRow = 38;
 constexpr float kUpgradeWidth = 370, kUpgradeHeader = 50, kUpgradeRow = 44;
 constexpr float kMiniMapSize = 166;  // the arena at the mini-map's scale, plus the frame
-
-// A UI rectangle at anchor tAnchor of its parent, its own pivot at tPivot.
-RectTransform& Box(Transform& tParent, const char* tName, Vec2 tAnchor, Vec2 tPivot, Vec2 tPosition, Vec2 tSize) {
-    SceneObject& o = tParent.sceneObject().scene().createObject(tName, &tParent);
-    RectTransform& r = o.addComponent<RectTransform>();
-    r.setAnchors(tAnchor, tAnchor);
-    r.pivot = tPivot;
-    r.anchoredPosition = tPosition;
-    r.sizeDelta = tSize;
-    return r;
-}
-
-RectTransform& Centered(Transform& tParent, const char* tName, Vec2 tPosition, Vec2 tSize) {
-    return Box(tParent, tName, {0.5f, 0.5f}, {0.5f, 0.5f}, tPosition, tSize);
-}
-
-Image& Picture(RectTransform& tRect, const SpriteBook& tBook, std::string_view tName, bool tCatches = false) {
-    Image& image = tRect.sceneObject().addComponent<Image>();
-    image.sprite = tBook.Sprite(tName);
-    image.sliceBorder = tBook.Border(tName);
-    image.drawWithoutSprite = false;
-    image.raycastTarget = tCatches;
-    return image;
-}
-
-Image& Fill(RectTransform& tRect, const SpriteBook& tBook, std::string_view tName, float tAmount) {
-    Image& image = Picture(tRect, tBook, tName);
-    image.fillMethod = FillMethod::Horizontal;
-    image.fillOrigin = FillOrigin::Left;
-    image.fillAmount = tAmount;
-    return image;
-}
-
-TextLabel& Text(RectTransform& tRect, std::string tText, int tSize, Color tColor, TextAnchor tAlign) {
-    TextLabel& t = tRect.sceneObject().addComponent<TextLabel>();
-    t.text = std::move(tText);
-    t.fontSize = tSize;
-    t.color = tColor;
-    t.alignment = tAlign;
-    t.raycastTarget = false;
-    return t;
-}
-
-// A label over its own drop shadow, which is drawn first; returns the two.
-struct Caption {
-    TextLabel* text;
-    TextLabel* shadow;
-};
-// Keeps a drop shadow saying what its label says: the game writes only the labels it knows
-// (the skill points, the shot-down name), and a stale shadow would show through.
-class ShadowFollower final : public Behaviour {
-public:
-    ShadowFollower(SceneObject& tOwner, TextLabel& tSource, TextLabel& tShadow)
-        : Behaviour(tOwner), mSource(&tSource), mShadow(&tShadow) {}
-
-    void onLateUpdate() override {
-        const TextLabel* source = mSource.get();
-        TextLabel* shadow = mShadow.get();
-        if (source && shadow && shadow->text != source->text) shadow->text.assign(source->text);
-    }
-
-private:
-    engine::Ref<TextLabel> mSource;
-    engine::Ref<TextLabel> mShadow;
-};
-
-Caption ShadowedText(Transform& tParent, const char* tName, Vec2 tAnchor, Vec2 tPivot, Vec2 tPosition, Vec2 tBox,
-                     std::string tText, int tSize, Color tColor, TextAnchor tAlign) {
-    const float drop = tSize >= 28 ? 3.0f : 2.0f;
-    RectTransform& back = Box(tParent, tName, tAnchor, tPivot, tPosition + Vec2{drop, -drop}, tBox);
-    TextLabel& shadow = Text(back, tText, tSize, kShadow, tAlign);
-    RectTransform& front = Box(tParent, tName, tAnchor, tPivot, tPosition, tBox);
-    TextLabel& text = Text(front, std::move(tText), tSize, tColor, tAlign);
-    back.sceneObject().addComponent<ShadowFollower>(text, shadow);
-    return {&text, &shadow};
-}
 
 class Builder {
 public:
@@ -133,6 +65,7 @@ public:
         BuildRanking(top);
         BuildBanner(top);
         BuildUpgradePanel(top);
+        BuildControlPlaces(top);
         BuildJoystick(top);
         BuildSkillButton(top);
         // Every button to the handler of its name: the window's, and the match controller's
@@ -143,10 +76,26 @@ public:
     }
 
 private:
+    // The lower corners the joystick and the skill button sit in; tRight: the right corner.
+    static RectTransform& JoystickPlace(Transform& tTop, const char* tName, bool tRight) {
+        return Box(tTop, tName, {tRight ? 1.0f : 0.0f, 0}, {0.5f, 0.5f}, {tRight ? -170.0f : 170.0f, 160}, {230, 230});
+    }
+    static RectTransform& SkillPlace(Transform& tTop, const char* tName, bool tRight) {
+        return Box(tTop, tName, {tRight ? 1.0f : 0.0f, 0}, {0.5f, 0.5f}, {tRight ? -150.0f : 150.0f, 150}, {190, 190});
+    }
+
+    // Both places of both controls, for the match start to move them by the control side.
+    void BuildControlPlaces(Transform& tTop) {
+        mHud.joystickLeft = &JoystickPlace(tTop, "JoystickLeftPos", false);
+        mHud.joystickRight = &JoystickPlace(tTop, "JoystickRightPos", true);
+        mHud.skillLeft = &SkillPlace(tTop, "SkillLeftPos", false);
+        mHud.skillRight = &SkillPlace(tTop, "SkillRightPos", true);
+    }
+
     // Lower left (or right): the base catches the finger, the knob follows it.
     void BuildJoystick(Transform& tTop) {
-        const float side = mOptions.controlRight ? 1.0f : 0.0f;
-        RectTransform& base = Box(tTop, "Joystick", {side, 0}, {0.5f, 0.5f}, {side > 0 ? -170.0f : 170.0f, 160}, {230, 230});
+        RectTransform& base = JoystickPlace(tTop, "Joystick", mOptions.controlRight);
+        mHud.joystick = &base;
         // The ring catches the finger for the base (pointer events reach the base's controller)
         // and is drawn from one picture: only the knob moves.
         RectTransform& ring = Centered(base.transform(), "Ring", {}, {230, 230});
@@ -162,8 +111,8 @@ private:
     // The other lower corner: the dimmed not-ready icon, a bright sweep over it that grows as
     // the skill recharges, and the ready icon over both once the sweep is full.
     void BuildSkillButton(Transform& tTop) {
-        const float side = mOptions.controlRight ? 0.0f : 1.0f;
-        RectTransform& button = Box(tTop, "SkillBtn", {side, 0}, {0.5f, 0.5f}, {side > 0 ? -150.0f : 150.0f, 150}, {190, 190});
+        RectTransform& button = SkillPlace(tTop, "SkillBtn", !mOptions.controlRight);
+        mHud.skill = &button;
         Picture(button, mBook, "ui/button/round", true);
         // Drawn from one picture while the skill is ready; the cooldown sweep draws directly.
         button.sceneObject().addComponent<CachedGroup>();

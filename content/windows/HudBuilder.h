@@ -16,6 +16,7 @@
 namespace engine {
 class Button;
 class CanvasScaler;
+class RectTransform;
 }  // namespace engine
 class CachedManager;
 class GameManager;
@@ -32,6 +33,10 @@ struct Hud {
     engine::Ref<UIWindowInGame> window;               // on the root
     engine::Ref<engine::CanvasScaler> scaler;
     engine::Ref<engine::Button> skillButton;          // "Btn_Skill"
+    engine::Ref<engine::RectTransform> joystick;      // the joystick's base and the skill button,
+    engine::Ref<engine::RectTransform> skill;         // moved to the places below at match start
+    // Where they go by the control side: empty rectangles beside them.
+    engine::Ref<engine::RectTransform> joystickLeft, joystickRight, skillLeft, skillRight;
     engine::Ref<engine::Button> rankToggleButton;     // "Btn_RankClose": the ranking header
     engine::Ref<engine::SceneObject> rankRows;        // the ranking panel's rows, shown or hidden
     std::array<engine::Ref<engine::Button>, 8> upgradeButtons;  // "SkillUP_Btn_0" .. "SkillUP_Btn_7"

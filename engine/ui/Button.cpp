@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiWorld.h"
 
 namespace engine {
@@ -13,12 +14,28 @@ Button::~Button() { scene().service<UiWorld>().removeButton(*this); }
 
 void Button::onPointerDown(const PointerEvent& event) {
     Selectable::onPointerDown(event);
+    showPressed(pressed_);
     onPress.invoke();
 }
 
 void Button::onPointerUp(const PointerEvent& event) {
     Selectable::onPointerUp(event);
+    showPressed(false);
     onRelease.invoke();
+}
+
+void Button::engineDeactivated() {
+    Selectable::engineDeactivated();
+    showPressed(false);
+}
+
+void Button::showPressed(bool pressed) {
+    if (pressed == showingPressed_ || (pressed && !pressedSprite.valid())) return;
+    Image* image = sceneObject().getComponent<Image>();
+    if (!image) return;
+    if (pressed) releasedSprite_ = image->sprite;
+    image->sprite = pressed ? pressedSprite : releasedSprite_;
+    showingPressed_ = pressed;
 }
 
 void Button::onPointerClick(const PointerEvent&) {

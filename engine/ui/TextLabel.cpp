@@ -73,7 +73,7 @@ void TextLabel::draw(UiBatch& batch, const GraphicDraw& how) const {
         const float ppu = how.pixelsPerUnit > 0 ? how.pixelsPerUnit : 1.0f;
         shown = shownText(batch.renderer(), pixelSizeOf(fontSize, ppu), how.frame.rect.w * ppu);
     }
-    drawText(batch, shown, fontSize, alignment, color * how.tint, how);
+    drawText(batch, shown, fontSize, alignment, color * how.tint, how, bold);
 }
 
 std::string_view TextLabel::shownText(Renderer& renderer, int pixelSize, float widthPixels) const {
@@ -102,10 +102,13 @@ std::string_view TextLabel::shownText(Renderer& renderer, int pixelSize, float w
 }
 
 void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor alignment, Color c,
-              const GraphicDraw& how) {
+              const GraphicDraw& how, bool bold) {
     if (c.a <= 0 || text.empty()) return;
     const float ppu = how.pixelsPerUnit > 0 ? how.pixelsPerUnit : 1.0f;
-    const TextImage image = batch.renderer().text(text, pixelSizeOf(fontSize, ppu), horizontal(alignment));
+    Renderer& renderer = batch.renderer();
+    const int pixels = pixelSizeOf(fontSize, ppu);
+    const TextImage image = bold ? renderer.headingText(text, pixels, horizontal(alignment))
+                                 : renderer.text(text, pixels, horizontal(alignment));
     // A text the renderer could not make is left out rather than drawn as a solid block.
     if (!image.texture) return;
     const Vec2 size = image.size / ppu;

@@ -45,6 +45,7 @@ public:
     std::string text;
     int fontSize = 32;  // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = false;  // the heading face (titles, big buttons); not for input fields
     TextEditView edit;
     bool ellipsis = false;  // cut a text wider than the rectangle with "…" (not for input fields)
 
@@ -68,8 +69,9 @@ private:
 // Where a block of `size` sits in `area` for an alignment (lower-left corner).
 Vec2 alignIn(const Rect& area, Vec2 size, TextAnchor alignment);
 
-// Draws a text block in how.frame's rectangle, rendered at fontSize x pixelsPerUnit pixels.
+// Draws a text block in how.frame's rectangle, rendered at fontSize x pixelsPerUnit pixels, in the
+// heading face when bold.
 void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor alignment, Color color,
-              const GraphicDraw& how);
+              const GraphicDraw& how, bool bold = false);
 
 }  // namespace engine

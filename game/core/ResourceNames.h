@@ -35,5 +35,12 @@ inline constexpr const char* kResult = "UIWindowResult";
 inline constexpr const char* kGiveUp = "UIWindowGiveUp";
 inline constexpr const char* kLoading = "UIWindowLoading";
 inline constexpr const char* kReview = "UIWindowReview";
+inline constexpr const char* kOption = "UIWindowOption";
+inline constexpr const char* kExit = "UIWindowExit";
+inline constexpr const char* kHelp = "UIWindowHelp";
+inline constexpr const char* kFreeCoin = "UIWindowFreeCoin";
+inline constexpr const char* kHouseAD = "UIWindowHouseAD";
+inline constexpr const char* kTrialQuestion = "UIWindowTrialQuestion";
+inline constexpr const char* kGamesService = "UIWindowGamesService";
 
 }  // namespace WindowName

@@ -67,6 +67,10 @@ private:
         bool mIsInGamePlaying = false;
         // The fighter type picked in the main menu, 0..5: the next match's player fighter.
         int32_t mActor_FlightType = 0;
+        // The main menu's carousel position, 0..5; it moves together with mActor_FlightType.
+        int32_t mMainFlightType = 0;
+        // Openings of the main menu in this run.
+        int32_t mOpenCount_Main = 0;
         // Every fighter of the arena: the AI fighters in spawn order, then the player's fighter
         // while a match runs. The ranking re-orders it by score, leader first.
         std::vector<engine::Ref<FlightObjectControl>> mUserList;
@@ -126,6 +130,8 @@ public:
     static inline auto& mIsGoogleLogin = mClassState.mIsGoogleLogin;
     static inline auto& mIsInGamePlaying = mClassState.mIsInGamePlaying;
     static inline auto& mActor_FlightType = mClassState.mActor_FlightType;
+    static inline auto& mMainFlightType = mClassState.mMainFlightType;
+    static inline auto& mOpenCount_Main = mClassState.mOpenCount_Main;
     static inline auto& mUserList = mClassState.mUserList;
     static inline auto& mContinueCount = mClassState.mContinueCount;
     static inline auto& mIsActive_Continue = mClassState.mIsActive_Continue;

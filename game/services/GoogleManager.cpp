@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "game/match/GameManager.h"
+#include "game/ui/UIWindowGamesService.h"
 #include "platform/Services.h"
 
 GoogleManager::GoogleManager(engine::SceneObject& owner, platform::Services& tServices,
@@ -27,7 +28,13 @@ void GoogleManager::onCreate() {
     mService.activate();
 }
 
-void GoogleManager::onUpdate() { mService.update(scene().unscaledDeltaTime()); }
+void GoogleManager::onUpdate() {
+    mService.update(scene().unscaledDeltaTime());
+    // The service's own screen is a window of the game on the desktop, which follows it.
+    if (mService.shownScreen() == mFollowedScreen) return;
+    mFollowedScreen = mService.shownScreen();
+    if (UIWindowGamesService* screen = UIWindowGamesService::instance()) screen->FollowService();
+}
 
 void GoogleManager::SetLoginFlags(bool tResult) {
     GameManager::mIsGoogleLogin = tResult;

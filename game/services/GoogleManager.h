@@ -55,7 +55,7 @@ public:
 
     // Set-up of the service, before any other call reaches it.
     void onCreate() override;
-    // Results of the service arrive here, on the main thread.
+    // Results of the service arrive here, on the main thread; its screen's window follows it.
     void onUpdate() override;
 
 private:
@@ -65,4 +65,5 @@ private:
 
     platform::GamesService& mService;
     AchievementTable mAchievementIds;
+    platform::GamesService::Screen mFollowedScreen = platform::GamesService::Screen::None;
 };

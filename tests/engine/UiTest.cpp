@@ -403,6 +403,33 @@ TEST_F(UiTest, DisabledButtonIsDrawnDimmedAndFoundByHandlerName) {
     EXPECT_EQ(ui.findButton("Btn_GameStart"), nullptr);
 }
 
+// A button with a pressed picture shows it while held and its own again at the release, also
+// when it is hidden meanwhile. A disabled one keeps its picture.
+TEST_F(UiTest, APressedPictureShowsWhileTheButtonIsHeld) {
+    SceneObject& start = box("Start", nullptr, {0, 0}, {100, 100});
+    Image& image = start.addComponent<Image>();
+    image.sprite.pixelSize = {1, 1};
+    Button& button = start.addComponent<Button>("Btn_GameStart");
+    button.pressedSprite.pixelSize = {2, 2};
+    button.pressedSprite.texture = TextureHandle{7};
+    const struct {
+        const char* name;
+        bool interactable;
+        bool hideWhileHeld;
+        float held;  // the picture while the finger is down
+    } cases[] = {{"held and let go", true, false, 2}, {"hidden while held", true, true, 2}, {"disabled", false, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        button.interactable = c.interactable;
+        down({50, 50});
+        EXPECT_EQ(image.sprite.pixelSize.x, c.held);
+        if (c.hideWhileHeld) start.setActive(false);
+        up({50, 50});
+        EXPECT_EQ(image.sprite.pixelSize.x, 1);
+        start.setActive(true);
+    }
+}
+
 namespace {
 
 // A joystick-like behaviour: it reads the pointer events of its base.

@@ -23,6 +23,11 @@ run --seconds 1.5 --screenshot "$out/intro-logo.png"
 run --bench draw --seconds 1 --screenshot "$out/arena-fight.png" > "$out/arena-fight.txt"
 # The same on a 4:3 screen, where the HUD scales by width.
 run --bench draw --seconds 1 --window 1024x768 --screenshot "$out/arena-fight-4x3.png" > /dev/null
+# A first launch as the player sees it: the main menu over the arena, with the house ad the first
+# opening of a run shows (the menu for every fighter is pictured by the sdl.menu_screens test).
+mkdir "$data/launch"
+xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/launch" --seed 7 --seconds 8 \
+    --screenshot "$out/launch-menu.png"
 # A real quick match as the player starts one: the game scene, its start-up and the HUD.
 run --quick-match 0 --seconds 8 --screenshot "$out/quick-match.png"
 # The HUD with the skill-upgrade panel open: a scripted match flown to the first level-up. The
@@ -34,7 +39,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/upgrade-panel"
 # Every fighter of both sides in its four grades.
 run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
 
-python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 quick-match upgrade-panel fighters <<'PY'
+python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 launch-menu quick-match upgrade-panel fighters <<'PY'
 import struct, sys, zlib
 
 def pixels(path):

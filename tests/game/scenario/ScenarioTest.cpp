@@ -199,7 +199,9 @@ TEST_F(ScenarioTest, AutopilotAndUntilLinesPlayAsWritten) {
         {"start 4\nuntil scene InGame 1\nquit\n", 0, ""},
         // The cover takes half a second to hide the screen before the scene changes.
         {"start 4\nuntil scene InGame 0.4\nquit\n", 3, ":2: scene InGame not reached within 0.4 s"},
-        {"until scene Main 3\nquit\n", 3, ":1: scene Main not reached within 3 s"},
+        // The launch leads to the main menu; nothing starts a match by itself.
+        {"until scene Main 10\nquit\n", 0, ""},
+        {"until scene InGame 3\nquit\n", 3, ":1: scene InGame not reached within 3 s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
