@@ -29,6 +29,7 @@
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowManager.h"
+#include "platform/AdNetwork.h"
 #include "platform/Services.h"
 #include "support/FreshClassState.h"
 #include "support/TempFolder.h"
@@ -91,6 +92,18 @@ protected:
 
     // The pops of the windows that opened or closed just now play out (their close hooks run).
     void Settle() { Run(window_animation::kCloseSeconds + 0.05f); }
+
+    // The interstitial a plain free-coin pickup shows, closed by the player once it can be.
+    void DismissInterstitial() {
+        platform::AdNetwork& network = services_->adNetwork;
+        ASSERT_TRUE(RunUntil([&] {
+            const auto shown = network.fullScreenAd();
+            return !shown || shown->closeButtonShown;
+        }, 5));
+        if (network.fullScreenAd()) {
+            ASSERT_TRUE(network.pressClose());
+        }
+    }
 
     // Taps the button of that handler name as a finger would, when a player could press it now
     // (shown, enabled and on top); false when there is none.

@@ -65,6 +65,7 @@ TEST_F(MenuScenarioTest, FromTheLaunchThroughTheMenuIntoAMatchAndBack) {
     EXPECT_EQ(OpenWindows(), (Names{WindowName::kMain, WindowName::kFreeCoin}));
     ASSERT_TRUE(Press("Btn_GetCoin"));
     ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_NO_FATAL_FAILURE(DismissInterstitial());
     EXPECT_EQ(OpenWindows(), Names{WindowName::kMain});
     EXPECT_EQ(Stored("UserData_Coin"), 300);
 

@@ -2,7 +2,7 @@
 // and condition panels, unlocking by score and by coins, the nickname (dice, typing, the empty
 // one), starting and the trial start after a rewarded video, the first opening's sign-in and
 // house advertisement, the HUD's controls by the control side, the coin effect, the back key,
-// and the analytics events of the menu's buttons.
+// the games service's screen, and the analytics events of the menu's buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +20,7 @@
 #include "game/core/ResourceNames.h"
 #include "game/match/FreeCoinTimerManager.h"
 #include "game/services/GoogleManager.h"
-#include "game/services/RewardedVideo.h"
+#include "platform/AdNetwork.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowGamesService.h"
 #include "game/ui/UIWindowInGame.h"
@@ -31,18 +31,6 @@ namespace {
 
 using Scene = GameSceneManager::SceneType;
 using Event = std::pair<std::string, int>;  // a "menu" event's parameter and value
-
-// Stands in for the advertising manager's videos: records what was asked for and, when told to,
-// pays at once as a video watched to the end.
-class RecordingVideo final : public RewardedVideo {
-public:
-    void Show_RewardAd(int32_t tRewardType) override {
-        shown.push_back(tRewardType);
-        if (pays) PayOut(tRewardType);
-    }
-    std::vector<int32_t> shown;
-    bool pays = true;
-};
 
 class UIWindowMainTest : public GameLaunch {
 protected:
@@ -63,11 +51,26 @@ protected:
         ASSERT_TRUE(IsOpen(WindowName::kFreeCoin));
         ASSERT_TRUE(Press("Btn_GetCoin"));
         ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_NO_FATAL_FAILURE(DismissInterstitial());
         menu_ = UIWindowMain::instance();
         ASSERT_TRUE(menu_);
         ASSERT_EQ(TopWindow(), menu_);
         cached_ = CachedManager::instance();
         ASSERT_TRUE(cached_);
+    }
+
+    // The trial question's watch button until the network's video takes the screen (the first
+    // press may find none loaded and ask for one).
+    void ShowVideo() {
+        const auto videoShown = [this] {
+            const auto shown = services_->adNetwork.fullScreenAd();
+            return shown && shown->format == platform::AdFormat::RewardedVideo;
+        };
+        for (int press = 0; press < 3 && !videoShown(); ++press) {
+            ASSERT_TRUE(Press("Btn_WatchAd"));
+            ASSERT_NO_FATAL_FAILURE(Run(0.3f));
+        }
+        ASSERT_TRUE(videoShown());
     }
 
     void Pick(int tType) {
@@ -297,25 +300,27 @@ TEST_F(UIWindowMainTest, TheStartPlacesTheHudControlsByTheControlSideAndTheMiniM
     }
 }
 
+// The trial question's video comes from the ad network, which fills every load here: closed
+// before its end it starts nothing; watched to the end it pays the trial match.
 TEST_F(UIWindowMainTest, ALockedTypeIsTriedForOneMatchAfterTheVideo) {
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
-    RecordingVideo video;
-    ASSERT_EQ(RewardedVideo::Current(), &video);
+    platform::AdNetwork& network = services_->adNetwork;
+    network.settings().fillRate = 1;
+    network.settings().latencyMinSeconds = network.settings().latencyMaxSeconds = 0.1f;
     ASSERT_NO_FATAL_FAILURE(Pick(2));
     ASSERT_TRUE(Press("Btn_GameStart"));
+    ASSERT_NO_FATAL_FAILURE(Settle());
     EXPECT_TRUE(IsOpen(WindowName::kTrialQuestion)) << "a locked type asks first";
     EXPECT_FALSE(Sent({"start", 2}));
 
-    // A video that is not watched to the end starts nothing.
-    video.pays = false;
-    ASSERT_TRUE(Press("Btn_WatchAd"));
+    ASSERT_NO_FATAL_FAILURE(ShowVideo());
+    ASSERT_TRUE(network.pressClose());
     ASSERT_NO_FATAL_FAILURE(Run(1));
-    EXPECT_TRUE(IsOpen(WindowName::kTrialQuestion));
+    EXPECT_TRUE(IsOpen(WindowName::kTrialQuestion)) << "a video closed early pays nothing";
     EXPECT_FALSE(InScene(Scene::InGame));
 
-    video.pays = true;
-    ASSERT_TRUE(Press("Btn_WatchAd"));
-    EXPECT_EQ(video.shown, (std::vector<int32_t>{RewardType::kTrial, RewardType::kTrial}));
+    ASSERT_NO_FATAL_FAILURE(ShowVideo());
+    ASSERT_NO_FATAL_FAILURE(Run(network.settings().videoSeconds + 0.2f));
     EXPECT_FALSE(IsOpen(WindowName::kTrialQuestion));
     ASSERT_TRUE(RunUntil([] { return InScene(Scene::InGame) && GameManager::mPlayerData; }, 2));
     EXPECT_EQ(GameManager::mPlayerData->mFlightType_Category, 2);

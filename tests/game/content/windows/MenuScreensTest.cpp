@@ -64,6 +64,7 @@ protected:
         ASSERT_TRUE(Press("Btn_HouseAD_Close"));
         ASSERT_NO_FATAL_FAILURE(Settle());
         ASSERT_TRUE(Press("Btn_GetCoin")) << "a first launch has a free coin ready";
+        ASSERT_NO_FATAL_FAILURE(DismissInterstitial());
         ASSERT_NO_FATAL_FAILURE(Run(2.0f));
         menu_ = UIWindowMain::instance();
         ASSERT_TRUE(menu_);
