@@ -177,9 +177,9 @@ private:
         mWindow->mLockImg_1[0] = &panel.sceneObject();
         Transform& inside = panel.transform();
         RectTransform& korean = Box(inside, "CaptionKorean", {0, 0.5f}, {0, 0.5f}, {92, 17}, {196, 24});
-        Text(korean, "누적 점수 달성 시 해제", 17, kMuted, TextAnchor::MiddleLeft);
+        Text(korean, "누적 점수", 17, kMuted, TextAnchor::MiddleLeft);
         RectTransform& english = Box(inside, "CaptionEnglish", {0, 0.5f}, {0, 0.5f}, {92, 17}, {196, 24});
-        Text(english, "TOTAL SCORE TO UNLOCK", 16, kMuted, TextAnchor::MiddleLeft);
+        Text(english, "TOTAL SCORE", 17, kMuted, TextAnchor::MiddleLeft);
         mWindow->mLockScore_Lang = {&korean.sceneObject(), &english.sceneObject()};
 
         RectTransform& progress = Box(inside, "Progress", {0, 0.5f}, {0, 0.5f}, {92, -11}, {196, 34});

@@ -87,7 +87,8 @@ private:
         RectTransform& title = Box(panel.transform(), "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -kTitleBarMiddle + 2},
                                    {tSize.x - 140, 44});
         // Without a Korean title the window writes its own.
-        TextLabel& label = tKorean ? Say(title, tKorean, tEnglish, 30, kText) : Text(title, tEnglish, 30, kText, TextAnchor::MiddleCenter);
+        TextLabel& label = tKorean ? Say(title, tKorean, tEnglish, 30, kText)
+                                   : Text(title, tEnglish, 30, kText, TextAnchor::MiddleCenter);
         label.bold = true;
         RectTransform& close = Box(panel.transform(), "Close", {1, 1}, {0.5f, 0.5f}, {-44, -kTitleBarMiddle}, {58, 58});
         PictureButton(close, mBook, "ui/button/close", tCloseHandler);

@@ -55,8 +55,8 @@ void UIWindowGamesService::ShowAchievements() {
             check->enabled = listed;
         }
     }
-    SetText(mTitle, GameManager::mIsKorean ? "업적  " : "ACHIEVEMENTS  ");
-    if (engine::TextLabel* title = mTitle.get()) title->text += std::to_string(earned) + "/" + std::to_string(list.size());
+    const std::string count = std::to_string(earned) + "/" + std::to_string(list.size());
+    SetText(mTitle, (GameManager::mIsKorean ? "업적  " : "ACHIEVEMENTS  ") + count);
 }
 
 void UIWindowGamesService::ShowLeaderboard() {

@@ -238,7 +238,8 @@ TEST_F(UIWindowMainTest, TheDiceDrawsBothWordsFromThePlayersLanguage) {
             ASSERT_LT(menu_->mNum_0, from + half);
             ASSERT_GE(menu_->mNum_1, from);
             ASSERT_LT(menu_->mNum_1, from + half);
-            const std::string rolled = words[static_cast<size_t>(menu_->mNum_0)] + words[static_cast<size_t>(menu_->mNum_1)];
+            const auto word = [&](int32_t tIndex) { return words[static_cast<size_t>(tIndex)]; };
+            const std::string rolled = word(menu_->mNum_0) + word(menu_->mNum_1);
             ASSERT_EQ(menu_->mInputField->text(), rolled);
             ASSERT_EQ(GameManager::mUser_NickName, rolled);
         }
@@ -393,7 +394,7 @@ TEST_F(UIWindowMainTest, TheGamesServiceScreenShowsWhatThePlayerEarned) {
     ASSERT_TRUE(Press("Btn_Achieve"));
     ASSERT_NO_FATAL_FAILURE(Run(0.1f));
     ASSERT_TRUE(IsOpen(WindowName::kGamesService));
-    const auto* screen = static_cast<const UIWindowGamesService*>(UIWindowManager::FindByClassName(WindowName::kGamesService));
+    const UIWindowGamesService* screen = UIWindowGamesService::instance();
     EXPECT_EQ(screen->mTitle->text, "ACHIEVEMENTS  1/30");
     EXPECT_EQ(screen->mAchievementNames[0]->text, google.AchievementIds().Achievements()[0].title);
     PressBack();
