@@ -36,9 +36,9 @@
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/UIWindowFreeCoin.h"
 #include "game/ui/UIWindowMain.h"
-#include "game/ui/UIWindowTrialQuestion.h"
 #include "game/ui/UIWindowManager.h"
 #include "game/ui/UIWindowResult.h"
+#include "game/ui/UIWindowTrialQuestion.h"
 #include "platform/Services.h"
 
 // The order the game starts in.
