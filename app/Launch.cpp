@@ -201,6 +201,9 @@ int launch(const Options& options) {
         return 2;
     }
     if (!options.headless) showFirstFrame(*backend);
+    // With a window, links open in the system's browser and shared text goes to its clipboard.
+    if (!options.headless)
+        services.deviceBridge.attachSystem(&engine::SdlBackend::systemClipboard(), engine::SdlBackend::openUrl);
     const double firstFrameMs = millisecondsSince(started);
     if (!keepFirstFrameAlive(*backend, preparing.art) || !keepFirstFrameAlive(*backend, preparing.sounds)) return 0;
     // Declared between the backend and the scene: the scene lets go of the mixer first, the

@@ -2,6 +2,7 @@
 
 #include "content/AchievementTableLoader.h"
 #include "content/AdConfigLoader.h"
+#include "content/StoreLinksLoader.h"
 #include "content/BalanceLoader.h"
 #include "content/PausedScreen.h"
 #include "content/ScreenNoticeBuilder.h"
@@ -77,6 +78,13 @@ bool BuildArt(engine::Renderer& tRenderer, const GameSceneOptions& tOptions, Spr
     else if (tOptions.drawArt) built = BuildSpriteBook(tRenderer, tBook, tError);
     if (!built) tError = "art: " + tError;
     return built;
+}
+
+// Without its store links the game plays on; the buttons that would open them say so.
+void LoadLinks(GameManager& tGameManager) {
+    std::string error;
+    if (!LoadStoreLinks(DefaultStoreLinksPath(), tGameManager.mStoreLinks, error))
+        engine::logLine("links: " + error + "; no store page can be opened");
 }
 
 // The advertising managers over the network of tServices. Without the ad ids the game plays on
@@ -191,6 +199,7 @@ void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, platform:
         engine::Scene::BuildScope build(tScene);
         GameManager& gm = tManagers.addComponent<GameManager>(tServices);
         tOut.gameManager = &gm;
+        LoadLinks(gm);
         CachedManager& cached = tManagers.addComponent<CachedManager>();
         FillCachedSpriteTables(sprites, cached);
         tManagers.addComponent<MultiTaskingManager>();

@@ -48,4 +48,26 @@ void DeviceBridge::showToast(const std::string& text) const {
     engine::logLine("toast: " + text);
 }
 
+bool DeviceBridge::openLink(const std::string& url) const {
+    const bool web = url.starts_with("https://") || url.starts_with("http://");
+    if (!web) {
+        engine::logLine("link: not a web address, not opened: " + url);
+        return false;
+    }
+    if (!linkOpener_) {
+        engine::logLine("link: no browser to open " + url);
+        return false;
+    }
+    if (linkOpener_(url)) return true;
+    engine::logLine("link: the browser could not open " + url);
+    return false;
+}
+
+void DeviceBridge::shareText(const std::string& /*title*/, const std::string& text) { clipboard().setText(text); }
+
+void DeviceBridge::attachSystem(engine::Clipboard* clipboard, LinkOpener opener) {
+    clipboard_ = clipboard;
+    linkOpener_ = std::move(opener);
+}
+
 }  // namespace platform

@@ -361,7 +361,7 @@ SdlBackend::~SdlBackend() = default;
 
 BackendEvents SdlBackend::poll(Input& input) {
     BackendEvents ev;
-    input.setClipboard(&SdlTextInput::systemClipboard());
+    input.setClipboard(&systemClipboard());
     state_->textInput.sync(input, state_->window);
     SDL_Event e;
     while (SDL_PollEvent(&e)) state_->handle(e, input, ev, *this);
@@ -415,5 +415,9 @@ void SdlBackend::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(state_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
+
+bool SdlBackend::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+Clipboard& SdlBackend::systemClipboard() { return SdlTextInput::systemClipboard(); }
 
 }  // namespace engine

@@ -44,6 +44,10 @@ public:
 
     bool audioOpen() const;
     void toggleFullscreen();
+    // Opens url in the system's browser (without a shell); false when the system could not.
+    static bool openUrl(const std::string& url);
+    // The system's clipboard, the one text fields copy to and paste from.
+    static Clipboard& systemClipboard();
 
     struct State;  // SDL objects, kept out of this header
 

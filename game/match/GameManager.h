@@ -13,6 +13,7 @@
 
 #include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
+#include "game/services/StoreLinks.h"
 #include "game/ui/HandlerTable.h"
 
 class FlightObjectControl;
@@ -308,6 +309,12 @@ public:
     platform::DeviceBridge& GetDeviceObject();
     void Call_SetHostActivity();
     void ToastMessage(const std::string& tString);
+    // Opens tUrl in the device's browser; a link that cannot be opened is a toast, never more.
+    bool OpenLink(const std::string& tUrl);
+    // The share sheet: tText goes to the clipboard, and a toast says so.
+    void ShareText(const std::string& tText);
+    // The store links of the content folder (configuration); empty ones are not opened.
+    StoreLinks mStoreLinks;
     // --- end of saved player state ---
 
     // Scores up to 1000 in full, larger ones in thousands with "K" ("1.01K", "1234.57K").

@@ -405,3 +405,14 @@ platform::DeviceBridge& GameManager::GetDeviceObject() { return mServices.device
 void GameManager::Call_SetHostActivity() { GetDeviceObject().setHostActivity(); }
 
 void GameManager::ToastMessage(const std::string& tString) { GetDeviceObject().showToast(tString); }
+
+bool GameManager::OpenLink(const std::string& tUrl) {
+    if (GetDeviceObject().openLink(tUrl)) return true;
+    ToastMessage(mIsKorean ? "- 링크를 열 수 없습니다 -" : "- Could not open the link -");
+    return false;
+}
+
+void GameManager::ShareText(const std::string& tText) {
+    GetDeviceObject().shareText("", tText);
+    ToastMessage(mIsKorean ? "- 링크를 복사했습니다 -" : "- Link copied -");
+}

@@ -35,7 +35,7 @@ void UIWindowExit::Btn_GameExit() {
 }
 
 void UIWindowExit::Btn_MoreGame() {
-    engine::logLine("more games: this build cannot open the maker's store page yet");
+    if (GameManager* gm = GameManager::instance()) gm->OpenLink(gm->mStoreLinks.maker);
     ExitEvent(AnalyticsCode::Exit_MoreGame);
 }
 

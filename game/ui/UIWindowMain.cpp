@@ -363,12 +363,12 @@ void UIWindowMain::Btn_LeaderBoard() {
 
 void UIWindowMain::Btn_Share() {
     MenuEvent(AnalyticsCode::Menu_Share, 0);
-    engine::logLine("share: this build has no share sheet yet; nothing was shared");
+    if (GameManager* gm = GameManager::instance()) gm->ShareText(gm->mStoreLinks.app);
 }
 
 void UIWindowMain::Btn_MoreGame() {
+    if (GameManager* gm = GameManager::instance()) gm->OpenLink(gm->mStoreLinks.maker);
     MenuEvent(AnalyticsCode::Menu_MoreGame, 0);
-    engine::logLine("more games: this build cannot open the maker's store page yet");
 }
 
 std::span<const HandlerRow<UIWindowMain>> UIWindowMain::Handlers() {

@@ -92,3 +92,31 @@ TEST_F(DeviceBridgeTest, ToastsGoToTheOverlayWhenOneListens) {
     DeviceBridge().showToast("- 로그아웃 -");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "toast: - 로그아웃 -\n");
 }
+
+TEST_F(DeviceBridgeTest, OnlyWebLinksReachTheBrowserAndSharedTextTheClipboard) {
+    DeviceBridge bridge;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(bridge.openLink("https://example.invalid/"));  // no window: nothing opens it
+    testing::internal::GetCapturedStderr();
+
+    std::vector<std::string> opened;
+    bool browserWorks = true;
+    engine::MemoryClipboard systemClipboard;
+    bridge.attachSystem(&systemClipboard, [&](const std::string& url) {
+        opened.push_back(url);
+        return browserWorks;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(bridge.openLink("https://example.invalid/a"));
+    EXPECT_TRUE(bridge.openLink("http://example.invalid/b"));
+    for (const char* notWeb : {"file:///etc/passwd", "--help", "javascript:alert(1)", ""})
+        EXPECT_FALSE(bridge.openLink(notWeb)) << notWeb;
+    browserWorks = false;
+    EXPECT_FALSE(bridge.openLink("https://example.invalid/c"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.invalid/a", "http://example.invalid/b",
+                                                "https://example.invalid/c"}));
+
+    bridge.shareText("", "https://example.invalid/app");
+    EXPECT_EQ(systemClipboard.text(), "https://example.invalid/app");
+}
