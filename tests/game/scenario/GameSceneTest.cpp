@@ -128,6 +128,19 @@ protected:
         ASSERT_TRUE(RunUntil(tLoop, 5.0f, &MatchUnderWay));
     }
 
+    // The test's own launch: scene_ built as the app builds it headless, and its frame loop.
+    // tPlay, when given, starts the "Play" object as the app does (a type: --quick-match).
+    void Launch(std::optional<std::optional<int>> tPlay = std::nullopt) {
+        ASSERT_NO_FATAL_FAILURE(Build(scene_, backend_, game_));
+        if (tPlay) scene_.createObject("Play").addComponent<QuickMatch>(*tPlay);
+        loop_.emplace(scene_, backend_);
+    }
+    // Launch() and a match of fighter type 0 under way.
+    void LaunchMatch() {
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        ASSERT_NO_FATAL_FAILURE(StartMatch(scene_, *loop_));
+    }
+
     // Plays tText as a script from the next frame on, for tFrames frames.
     static const app::ScriptRunner& RunScript(engine::Scene& tScene, engine::App& tLoop, const char* tText,
                                               int tFrames = 2) {
@@ -145,6 +158,11 @@ protected:
     const fs::path folder_ = temp_.path();
     TestServices services_{folder_.string()};
     bool savedHeadless_ = false;
+    // Launch()'s; made after the services and gone before them.
+    engine::HeadlessBackend backend_;
+    engine::Scene scene_{"Game"};
+    GameScene game_;
+    std::optional<engine::App> loop_;
 };
 
 engine::Vec3 PlayerPosition() {
@@ -236,36 +254,26 @@ bool IsOpen(const UIWindow* tWindow) { return tWindow && tWindow->mIsOpen == tru
 // A death below level 6 ends in the result window, and its exit button leads to the menu with
 // the HUD closed under the cover.
 TEST_F(GameSceneTest, ADeathBelowLevelSixEndsInTheResultAndTheMenu) {
-    engine::HeadlessBackend backend;
-    engine::Scene scene("Game");
-    GameScene game;
-    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-    engine::App loop(scene, backend);
-    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
     ASSERT_NO_FATAL_FAILURE(ShootDown(*FlyingPlayer()));
-    ASSERT_TRUE(RunUntil(loop, 1.0f, [] { return IsOpen(UIWindowResult::instance()); }));
+    ASSERT_TRUE(RunUntil(*loop_, 1.0f, [] { return IsOpen(UIWindowResult::instance()); }));
     EXPECT_FALSE(IsOpen(UIWindowContinueMsg::instance()));
 
     UIWindowResult::instance()->GoToMainScene();
-    ASSERT_TRUE(RunUntil(loop, 4.0f, [] {
+    ASSERT_TRUE(RunUntil(*loop_, 4.0f, [] {
         return GameSceneManager::mCurrentSceneType == GameSceneManager::SceneType::Main &&
                !IsOpen(UIWindowInGame::instance()) && !CachedManager::instance()->AllCoveredFadeUI->sceneObject().activeSelf();
     }));
     EXPECT_EQ(GameManager::mPlayerData.get(), nullptr);
-    scene.appQuit();
+    scene_.appQuit();
 }
 
 // Every button plays the button effect on its click, the HUD's too, without any window wiring
 // it; a press that clicks nothing (a finger slid off) plays nothing.
 TEST_F(GameSceneTest, AHudButtonClickPlaysTheButtonEffect) {
     engine::NullAudioOutput out;
-    engine::HeadlessBackend backend;
-    engine::Scene scene("Game");
-    scene.service<engine::AudioSystem>().setOutput(&out);
-    GameScene game;
-    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-    engine::App loop(scene, backend);
-    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
+    scene_.service<engine::AudioSystem>().setOutput(&out);
     const engine::EffectPlayer* buttonEffect = SoundManager::instance()->mEffectList.at(0).get();
     ASSERT_TRUE(buttonEffect && buttonEffect->sound());
     const std::string clip = buttonEffect->sound()->name();
@@ -275,40 +283,35 @@ TEST_F(GameSceneTest, AHudButtonClickPlaysTheButtonEffect) {
         });
     };
     out.clearEvents();
-    ASSERT_TRUE(scene.service<engine::UiWorld>().tapButton("Btn_RankClose"));
-    loop.step();
+    ASSERT_TRUE(scene_.service<engine::UiWorld>().tapButton("Btn_RankClose"));
+    loop_->step();
     EXPECT_EQ(buttonEffects(), 1);
-    scene.service<engine::AudioSystem>().setOutput(nullptr);
+    scene_.service<engine::AudioSystem>().setOutput(nullptr);
 }
 
 // At level 6 a death offers the continue; paid, the fighter flies on and can be shot down
 // again; the second offer left to run out ends in the result.
 TEST_F(GameSceneTest, AContinuePaidThenOneLeftToRunOutEndsInTheResult) {
-    engine::HeadlessBackend backend;
-    engine::Scene scene("Game");
-    GameScene game;
-    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-    engine::App loop(scene, backend);
-    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
     Flight_User& user = *FlyingPlayer();
     user.GetScore(StatData::instance()->LevelUp_EXP[5], false, "");
     ASSERT_GE(user.mFlight_Level, 6);
     GameManager::mUser_Coin = 120;
 
     ASSERT_NO_FATAL_FAILURE(ShootDown(user));
-    ASSERT_TRUE(RunUntil(loop, 1.0f, [] { return IsOpen(UIWindowContinueMsg::instance()); }));
+    ASSERT_TRUE(RunUntil(*loop_, 1.0f, [] { return IsOpen(UIWindowContinueMsg::instance()); }));
     UIWindowContinueMsg::instance()->Btn_DoContinue_Coin();
     EXPECT_EQ(GameManager::mUser_Coin, 70);
     EXPECT_FALSE(IsOpen(UIWindowContinueMsg::instance()));
-    ASSERT_TRUE(RunUntil(loop, 3.0f, [] { return FlyingPlayer() != nullptr; })) << "flies again after its protection";
+    ASSERT_TRUE(RunUntil(*loop_, 3.0f, [] { return FlyingPlayer() != nullptr; })) << "flies again after its protection";
 
     user.GetScore(StatData::instance()->LevelUp_EXP[5], false, "");
     ASSERT_NO_FATAL_FAILURE(ShootDown(user));
-    ASSERT_TRUE(RunUntil(loop, 1.0f, [] { return IsOpen(UIWindowContinueMsg::instance()); }));
+    ASSERT_TRUE(RunUntil(*loop_, 1.0f, [] { return IsOpen(UIWindowContinueMsg::instance()); }));
     EXPECT_EQ(UIWindowContinueMsg::ContinuePrice(), 100);
-    ASSERT_TRUE(RunUntil(loop, 7.5f, [] { return IsOpen(UIWindowResult::instance()); }));
+    ASSERT_TRUE(RunUntil(*loop_, 7.5f, [] { return IsOpen(UIWindowResult::instance()); }));
     EXPECT_FALSE(IsOpen(UIWindowContinueMsg::instance()));
-    scene.appQuit();
+    scene_.appQuit();
 }
 
 // The match windows in the game's scene, each case from a match of fighter type 0 under way.
@@ -316,13 +319,11 @@ class MatchWindowsTest : public GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-        app.emplace(scene, backend);
-        ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop()));
+        ASSERT_NO_FATAL_FAILURE(LaunchMatch());
         user = FlyingPlayer();
     }
     void TearDown() override {
-        scene.appQuit();
+        scene_.appQuit();
         GameSceneTest::TearDown();
     }
     // Shot down at tLevel or above; runs until the window the level calls for is open.
@@ -358,11 +359,7 @@ protected:
         return music && music->isPlaying();
     }
 
-    engine::HeadlessBackend backend;
-    engine::Scene scene{"Game"};
-    GameScene game;
-    std::optional<engine::App> app;
-    engine::App& loop() { return *app; }
+    engine::App& loop() { return *loop_; }
     Flight_User* user = nullptr;
 };
 
@@ -447,18 +444,13 @@ TEST_F(MatchWindowsTest, GivingUpClosesTheHudOnlyUnderTheCover) {
 
 // A scripted press taps the HUD's buttons as a finger would, and does what the tap does.
 TEST_F(GameSceneTest, ScriptedPressesUseTheSkillAndSpendASkillPoint) {
-    engine::HeadlessBackend backend;
-    engine::Scene scene("Game");
-    GameScene game;
-    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-    engine::App loop(scene, backend);
-    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
     Flight_User& user = *FlyingPlayer();
 
     // The skill, once it has recharged: used, and the cooldown starts again.
     user.mCurrentSkillCoolTimer = 0;
     const int32_t used = GameManager::mActor_UseSpecialCount;
-    EXPECT_FALSE(RunScript(scene, loop, "skill\n").failed());
+    EXPECT_FALSE(RunScript(scene_, *loop_, "skill\n").failed());
     EXPECT_EQ(GameManager::mActor_UseSpecialCount, used + 1);
     EXPECT_GT(user.mCurrentSkillCoolTimer, 0);
 
@@ -470,7 +462,7 @@ TEST_F(GameSceneTest, ScriptedPressesUseTheSkillAndSpendASkillPoint) {
     engine::SceneObject& panel = *CachedManager::instance()->mSkillUP_Menu;
     const engine::RectTransform& panelRect = *engine::RectTransform::of(panel);
     const engine::Vec2 opened = panelRect.anchoredPosition;
-    EXPECT_FALSE(RunScript(scene, loop, "wait 1\nupgrade 2\n", 90).failed());
+    EXPECT_FALSE(RunScript(scene_, *loop_, "wait 1\nupgrade 2\n", 90).failed());
     EXPECT_EQ(user.mSkillLevel[2], hpLevel + 1);
     EXPECT_EQ(user.mSkill_Point, 0);
     EXPECT_GT(user.mMaxHP, maxHP);
@@ -479,15 +471,15 @@ TEST_F(GameSceneTest, ScriptedPressesUseTheSkillAndSpendASkillPoint) {
     // opens it in the same place, wholly on the screen.
     EXPECT_FALSE(panel.activeSelf());
     user.GetScore(StatData::instance()->LevelUp_EXP[size_t(user.mFlight_Level)] - user.mGetTotalExp, false, "");
-    ASSERT_TRUE(loop.step());
+    ASSERT_TRUE(loop_->step());
     ASSERT_TRUE(panel.activeSelf());
     EXPECT_EQ(panelRect.anchoredPosition.x, opened.x);
     EXPECT_EQ(panelRect.anchoredPosition.y, opened.y);
     const engine::Rect onScreen = panelRect.screenRect();
     EXPECT_GE(onScreen.x, 0);
     EXPECT_GE(onScreen.y, 0);
-    EXPECT_LE(onScreen.x + onScreen.w, scene.screenSize().x);
-    EXPECT_LE(onScreen.y + onScreen.h, scene.screenSize().y);
+    EXPECT_LE(onScreen.x + onScreen.w, scene_.screenSize().x);
+    EXPECT_LE(onScreen.y + onScreen.h, scene_.screenSize().y);
 }
 
 // A press that finds nothing to press fails the run as an unmet until does: one line naming the
@@ -526,25 +518,20 @@ TEST_F(GameSceneTest, AScriptedPressWithNothingToPressFailsTheRun) {
 // The script goes on while the app is in the background, its waits counting the app's frames;
 // the game meanwhile holds, and takes up where it was when the app comes back.
 TEST_F(GameSceneTest, AScriptedMinuteInTheBackgroundHoldsTheGame) {
-    engine::HeadlessBackend backend;
-    engine::Scene scene("Game");
-    GameScene game;
-    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-    engine::App loop(scene, backend);
-    ASSERT_NO_FATAL_FAILURE(StartMatch(scene, loop));
+    ASSERT_NO_FATAL_FAILURE(LaunchMatch());
     const Flight_User& user = *FlyingPlayer();
 
     // The script's first frame asks for the background, the next one is spent there.
-    RunScript(scene, loop, "pause\nwait 60\nresume\n", 2);
-    ASSERT_TRUE(scene.inBackground());
-    const double gameTime = scene.time();
+    RunScript(scene_, *loop_, "pause\nwait 60\nresume\n", 2);
+    ASSERT_TRUE(scene_.inBackground());
+    const double gameTime = scene_.time();
     const engine::Vec3 position = PlayerPosition();
     int framesAway = 1;
     bool held = true;
     for (; framesAway < 10000; ++framesAway) {
-        ASSERT_TRUE(loop.step());
-        if (!scene.inBackground()) break;  // back, and this frame was played
-        held = held && scene.time() == gameTime && PlayerPosition() == position;
+        ASSERT_TRUE(loop_->step());
+        if (!scene_.inBackground()) break;  // back, and this frame was played
+        held = held && scene_.time() == gameTime && PlayerPosition() == position;
     }
     EXPECT_EQ(framesAway, 60 * 60) << "a minute of frames at 60 a second";
     EXPECT_TRUE(held) << "the game's clock and the fighter stood still";
@@ -640,33 +627,28 @@ TEST_F(GameSceneTest, ThePlayerIsToldAtOnceWhenProgressIsNotSaved) {
 // Every UI canvas, the intro's, the loading screen's and the notice's among them, has the
 // screen-ratio rule.
 TEST_F(GameSceneTest, TheLaunchPlaysTheIntroIntoTheMainScene) {
-    engine::HeadlessBackend backend;
-    engine::Scene scene("Game");
-    GameScene game;
-    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-    scene.createObject("Play").addComponent<QuickMatch>(std::nullopt);
-    engine::App loop(scene, backend);
+    ASSERT_NO_FATAL_FAILURE(Launch(std::optional<int>()));
     const CanvasManager* canvases = CanvasManager::instance();
     ASSERT_TRUE(canvases);
     const auto ruled = [canvases](const engine::CanvasScaler* tScaler) {
         return std::find(canvases->mpCanvas.begin(), canvases->mpCanvas.end(), tScaler) != canvases->mpCanvas.end();
     };
-    EXPECT_TRUE(ruled(game.hud.scaler.get()));
-    EXPECT_TRUE(ruled(game.intro.scaler.get()));
-    EXPECT_TRUE(ruled(game.loading.scaler.get()));
-    EXPECT_TRUE(ruled(game.cover->sceneObject().getComponent<engine::CanvasScaler>()));
-    EXPECT_TRUE(ruled(game.notice->sceneObject().getComponent<engine::CanvasScaler>()));
+    EXPECT_TRUE(ruled(game_.hud.scaler.get()));
+    EXPECT_TRUE(ruled(game_.intro.scaler.get()));
+    EXPECT_TRUE(ruled(game_.loading.scaler.get()));
+    EXPECT_TRUE(ruled(game_.cover->sceneObject().getComponent<engine::CanvasScaler>()));
+    EXPECT_TRUE(ruled(game_.notice->sceneObject().getComponent<engine::CanvasScaler>()));
     const UIWindowLoading* loading = UIWindowLoading::instance();
     ASSERT_TRUE(loading);
     EXPECT_EQ(loading->mIsOpen, false);
 
-    Fly(loop, scene, 1.5f, {});
-    EXPECT_EQ(game.intro.blind->color.a, 0.0f) << "the logo is out";
+    Fly(*loop_, scene_, 1.5f, {});
+    EXPECT_EQ(game_.intro.blind->color.a, 0.0f) << "the logo is out";
     EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::None);
-    Fly(loop, scene, 5.0f, {});
+    Fly(*loop_, scene_, 5.0f, {});
     EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::Main);
-    EXPECT_FALSE(game.sceneFlow->mIntroSceneObject->activeSelf());
-    EXPECT_FALSE(game.cover->sceneObject().activeSelf());
+    EXPECT_FALSE(game_.sceneFlow->mIntroSceneObject->activeSelf());
+    EXPECT_FALSE(game_.cover->sceneObject().activeSelf());
     EXPECT_EQ(UIWindowInGame::instance()->mIsOpen, false);
     EXPECT_FALSE(GameManager::mPlayerData);
     EXPECT_EQ(GameManager::mUserList.size(), size_t(GameManager::kAIFlightCount)) << "the arena runs behind";
@@ -675,20 +657,15 @@ TEST_F(GameSceneTest, TheLaunchPlaysTheIntroIntoTheMainScene) {
 // Straight into a match: the intro holds its black until the change hides it, so the logo never
 // shows.
 TEST_F(GameSceneTest, AQuickMatchGoesPastTheIntroOnBlack) {
-    engine::HeadlessBackend backend;
-    engine::Scene scene("Game");
-    GameScene game;
-    ASSERT_NO_FATAL_FAILURE(Build(scene, backend, game));
-    scene.createObject("Play").addComponent<QuickMatch>(4);
-    engine::App loop(scene, backend);
+    ASSERT_NO_FATAL_FAILURE(Launch(std::optional<int>(4)));
     for (int frame = 0; frame < 40; ++frame) {
-        ASSERT_TRUE(loop.step());
-        if (game.sceneFlow->mIntroSceneObject->activeSelf()) {
-            EXPECT_EQ(game.intro.blind->color.a, 1.0f);
+        ASSERT_TRUE(loop_->step());
+        if (game_.sceneFlow->mIntroSceneObject->activeSelf()) {
+            EXPECT_EQ(game_.intro.blind->color.a, 1.0f);
         }
     }
     EXPECT_EQ(GameSceneManager::mCurrentSceneType, GameSceneManager::SceneType::InGame);
-    EXPECT_FALSE(game.sceneFlow->mIntroSceneObject->activeSelf());
+    EXPECT_FALSE(game_.sceneFlow->mIntroSceneObject->activeSelf());
     ASSERT_TRUE(GameManager::mPlayerData);
     EXPECT_EQ(GameManager::mPlayerData->mFlightType_Category, 4);
 }

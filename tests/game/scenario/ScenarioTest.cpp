@@ -51,6 +51,30 @@ protected:
         return store;
     }
 
+    // A script played on a fresh data folder, and how its run ends: the exit code, and the
+    // failure's line and message after the script's path, said once (empty: no failure at all).
+    struct ScriptCase {
+        const char* script;
+        int exitCode;
+        const char* mention;
+    };
+    void ExpectRun(const ScriptCase& tCase) const {
+        SCOPED_TRACE(tCase.script);
+        std::error_code ignored;
+        fs::remove_all(folder_ / "data", ignored);
+        const fs::path script = Write("play.txt", tCase.script);
+        const GameRun run = Launch(script);
+        EXPECT_EQ(run.exitCode, tCase.exitCode) << run.output;
+        const std::string failure = script.string() + ":";
+        if (*tCase.mention == 0) {
+            EXPECT_EQ(run.output.find(failure), std::string::npos) << run.output;
+            return;
+        }
+        const size_t at = run.output.find(script.string() + tCase.mention);
+        EXPECT_NE(at, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(failure, at + 1), std::string::npos) << "reported once: " << run.output;
+    }
+
     TempFolder temp_{"scenario"};
     const fs::path folder_ = temp_.path();
 };
@@ -182,11 +206,7 @@ TEST_F(ScenarioTest, BadScriptLinesStopTheGameBeforeItStarts) {
 }
 
 TEST_F(ScenarioTest, AutopilotAndUntilLinesPlayAsWritten) {
-    const struct {
-        const char* script;
-        int exitCode;
-        const char* mention;  // the failure's line and message; empty for none
-    } cases[] = {
+    const ScriptCase cases[] = {
         {"autopilot on\nwait 0.5\nautopilot off\nsteer release\nquit\n", 0, ""},
         {"start 2\n  until\tlevel 1 2.5  # the fighter is up within the start-up\nquit\n", 0, ""},
         // No match, no fighter: nothing reaches a level.
@@ -203,31 +223,13 @@ TEST_F(ScenarioTest, AutopilotAndUntilLinesPlayAsWritten) {
         {"until scene Main 10\nquit\n", 0, ""},
         {"until scene InGame 3\nquit\n", 3, ":1: scene InGame not reached within 3 s"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.script);
-        std::error_code ignored;
-        fs::remove_all(folder_ / "data", ignored);
-        const fs::path script = Write("good.txt", c.script);
-        const GameRun run = Launch(script);
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
-        const size_t failure = run.output.find("not reached");
-        if (*c.mention == 0) {
-            EXPECT_EQ(failure, std::string::npos) << run.output;
-            continue;
-        }
-        EXPECT_NE(run.output.find(script.string() + c.mention), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("not reached", failure + 1), std::string::npos) << "reported once: " << run.output;
-    }
+    for (const ScriptCase& c : cases) ExpectRun(c);
 }
 
 // Waiting for a window, and typing where there may be no field to type into: each failure
 // names its line once and ends the run with exit code 3.
 TEST_F(ScenarioTest, UntilWindowAndTypeLinesPlayAsWritten) {
-    const struct {
-        const char* script;
-        int exitCode;
-        const char* mention;  // the failure's line and message; empty for none
-    } cases[] = {
+    const ScriptCase cases[] = {
         // The HUD opens as the cover turns opaque, half a second after the start.
         {"start 0\nuntil window UIWindowInGame 1\nquit\n", 0, ""},
         {"start 0\nuntil window UIWindowInGame 0.3\nquit\n", 3, ":2: window UIWindowInGame not open within 0.3 s"},
@@ -236,22 +238,7 @@ TEST_F(ScenarioTest, UntilWindowAndTypeLinesPlayAsWritten) {
         // At launch the intro is up: no nickname field is there to type into, whatever the text.
         {"type Ace # Pilot\nquit\n", 3, ":1: the "},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.script);
-        std::error_code ignored;
-        fs::remove_all(folder_ / "data", ignored);
-        const fs::path script = Write("windows.txt", c.script);
-        const GameRun run = Launch(script);
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
-        const std::string failure = script.string() + ":";
-        if (*c.mention == 0) {
-            EXPECT_EQ(run.output.find(failure), std::string::npos) << run.output;
-            continue;
-        }
-        const size_t at = run.output.find(script.string() + c.mention);
-        EXPECT_NE(at, std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find(failure, at + 1), std::string::npos) << "reported once: " << run.output;
-    }
+    for (const ScriptCase& c : cases) ExpectRun(c);
 }
 
 TEST_F(ScenarioTest, TheAutopilotFliesTheFighterToItsNextLevel) {
