@@ -17,6 +17,7 @@
 #include "game/ui/UIWindowInGame.h"
 #include "support/FreshClassState.h"
 #include "support/LogWindow.h"
+#include "support/SceneFlowRig.h"
 
 namespace {
 
@@ -36,24 +37,14 @@ struct GameSceneManagerTest : ::testing::Test {
 
     GameSceneManagerTest() {
         engine::Scene::BuildScope build(scene);
-        engine::SceneObject& managers = scene.createObject("Managers");
-        CachedManager& cached = managers.addComponent<CachedManager>();
-        flow = &managers.addComponent<GameSceneManager>();
-        flow->mIntroSceneObject = &scene.createObject("IntroScene");
-        flow->mLoadingSceneObject = &scene.createObject("LoadingScene");
-        flow->mMainSceneObject = &scene.createObject("MainScene");
-        flow->mInGameSceneObject = &scene.createObject("InGameScene");
+        const SceneFlowRig rig = BuildSceneFlowRig(scene);
+        flow = rig.flow;
+        cover = rig.cover;
+        coverGroup = rig.coverGroup;
         hud = &scene.createObject("HUD", &flow->mInGameSceneObject->transform()).addComponent<UIWindowInGame>();
         main = &scene.createObject("Main", &flow->mMainSceneObject->transform())
                     .addComponent<LogWindow>(WindowName::kMain, windowLog);
-        managers.addComponent<UIWindowManager>();
-
-        engine::SceneObject& coverObject = scene.createObject("Cover");
-        coverGroup = &coverObject.addComponent<engine::CanvasGroup>();
-        coverGroup->alpha = 0;
-        cover = &coverObject.addComponent<FadeUI>();
-        coverObject.setActive(false);
-        cached.AllCoveredFadeUI = cover;
+        rig.managers->addComponent<UIWindowManager>();
     }
     void Seconds(float tSeconds) {
         for (int i = 0, n = static_cast<int>(tSeconds / kDt + 0.5f); i < n; ++i) scene.frame(kDt);

@@ -16,6 +16,7 @@
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/UIWindowIntro.h"
 #include "support/FreshClassState.h"
+#include "support/SceneFlowRig.h"
 
 namespace {
 
@@ -32,19 +33,10 @@ struct IntroTest : ::testing::Test {
 
     IntroTest() {
         engine::Scene::BuildScope build(scene);
-        engine::SceneObject& managers = scene.createObject("Managers");
-        CachedManager& cached = managers.addComponent<CachedManager>();
-        flow = &managers.addComponent<GameSceneManager>();
-        flow->mIntroSceneObject = &scene.createObject("IntroScene");
-        flow->mLoadingSceneObject = &scene.createObject("LoadingScene");
-        flow->mMainSceneObject = &scene.createObject("MainScene");
-        flow->mInGameSceneObject = &scene.createObject("InGameScene");
+        const SceneFlowRig rig = BuildSceneFlowRig(scene);
+        flow = rig.flow;
+        cover = rig.cover;
         intro = IntroBuilder::Build(flow->mIntroSceneObject->transform(), SpriteBook{});
-        engine::SceneObject& coverObject = scene.createObject("Cover");
-        coverObject.addComponent<engine::CanvasGroup>();
-        cover = &coverObject.addComponent<FadeUI>();
-        coverObject.setActive(false);
-        cached.AllCoveredFadeUI = cover;
     }
 
     // Runs frames until tTime seconds after launch.
