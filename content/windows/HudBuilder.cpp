@@ -8,9 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CachedGroup.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/match/GameManager.h"
@@ -39,6 +37,8 @@ constexpr Color kMyRow = Color::rgb(0x3fb6ff, 0.45f);
 // The recharge sweep: a warm light over the dimmed icon, so the button brightens as it fills.
 constexpr Color kCooldownSweep = Color::rgb(0xfff1b8, 0.5f);
 
+// Under the match windows (20) and the menu (20).
+constexpr int kHudSortOrder = 10;
 constexpr int kRows = 5;
 constexpr float kRankWidth = 330, kRankHeader = 40, kRankRow = 38;
 constexpr float kUpgradeWidth = 370, kUpgradeHeader = 50, kUpgradeRow = 44;
@@ -50,12 +50,10 @@ public:
         : mBook(tBook), mCached(tCached), mOptions(tOptions), mParent(tParent) {}
 
     Hud Build(GameManager* tGameManager) {
-        SceneObject& root = mParent.sceneObject().scene().createObject("HUD", &mParent);
-        root.addComponent<Canvas>().sortOrder = 10;
-        CanvasScaler& scaler = root.addComponent<CanvasScaler>();
-        scaler.referenceResolution = HudBuilder::kReference;
+        const uikit::CanvasRoot canvas = uikit::MakeCanvas(mParent, "HUD", kHudSortOrder);
+        SceneObject& root = *canvas.root;
         mHud.root = &root;
-        mHud.scaler = &scaler;
+        mHud.scaler = canvas.scaler;
         mWindow = &root.addComponent<UIWindowInGame>();
         mHud.window = mWindow;
         Transform& top = root.transform();

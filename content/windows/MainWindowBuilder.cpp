@@ -14,8 +14,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CachedGroup.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
@@ -93,12 +91,10 @@ public:
         : mBook(tBook), mCached(tCached), mOptions(tOptions), mParent(tParent) {}
 
     MainMenu Build(const Hud& tHud, FreeCoinTimerManager* tFreeCoin) {
-        SceneObject& root = mParent.sceneObject().scene().createObject("MainMenu", &mParent);
-        root.addComponent<Canvas>().sortOrder = kMenuSortOrder;
-        CanvasScaler& scaler = root.addComponent<CanvasScaler>();
-        scaler.referenceResolution = HudBuilder::kReference;
+        const uikit::CanvasRoot canvas = uikit::MakeCanvas(mParent, "MainMenu", kMenuSortOrder);
+        SceneObject& root = *canvas.root;
         mMenu.root = &root;
-        mMenu.scaler = &scaler;
+        mMenu.scaler = canvas.scaler;
         mWindow = &root.addComponent<UIWindowMain>();
         mMenu.window = mWindow;
         mWindow->mUIIntro = mOptions.intro;

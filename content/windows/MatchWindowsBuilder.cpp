@@ -3,81 +3,37 @@
 #include <string>
 
 #include "content/art/SpriteBook.h"
-#include "content/windows/HudBuilder.h"
+#include "content/windows/UiKit.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/match/GameManager.h"
 #include "game/ui/CachedManager.h"
 #include "game/ui/UIWindowContinueMsg.h"
 #include "game/ui/UIWindowGiveUp.h"
 #include "game/ui/UIWindowResult.h"
+#include "game/ui/UIWindowReview.h"
 
 using namespace engine;
+using uikit::Centered;
+using uikit::kGold;
+using uikit::kMuted;
+using uikit::kText;
+using uikit::Picture;
+using uikit::Say;
 
 namespace {
 
-constexpr Color kText = Color::rgb(0xf4f1e8);
-constexpr Color kGold = Color::rgb(0xffd25a);
-constexpr Color kMuted = Color::rgb(0xa9b4c2);
-// Above the HUD (10), below the screen notice and the fade cover.
+// Above the HUD (10), below the menu's dialogs, the screen notice and the fade cover.
 constexpr int kSortOrder = 20;
-// The dialog picture's title bar: its middle lies this far below the panel's top edge.
-constexpr float kTitleBarMiddle = 45;
-
-// A fixed text in both languages, chosen as its window opens (the language is known only once
-// the game has started up, after the windows were built).
-class LocalizedText final : public Behaviour {
-public:
-    LocalizedText(SceneObject& tOwner, TextLabel& tLabel, const char* tKorean, const char* tEnglish)
-        : Behaviour(tOwner), mLabel(&tLabel), mKorean(tKorean), mEnglish(tEnglish) {}
-
-    void onEnable() override {
-        if (TextLabel* label = mLabel.get()) label->text = GameManager::mIsKorean ? mKorean : mEnglish;
-    }
-
-private:
-    Ref<TextLabel> mLabel;
-    const char* mKorean;
-    const char* mEnglish;
-};
-
-RectTransform& Centered(Transform& tParent, const char* tName, Vec2 tPosition, Vec2 tSize) {
-    SceneObject& o = tParent.sceneObject().scene().createObject(tName, &tParent);
-    RectTransform& r = o.addComponent<RectTransform>();
-    r.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    r.pivot = {0.5f, 0.5f};
-    r.anchoredPosition = tPosition;
-    r.sizeDelta = tSize;
-    return r;
-}
-
-Image& Picture(RectTransform& tRect, const SpriteBook& tBook, std::string_view tName, bool tCatches = false) {
-    Image& image = tRect.sceneObject().addComponent<Image>();
-    image.sprite = tBook.Sprite(tName);
-    image.sliceBorder = tBook.Border(tName);
-    image.drawWithoutSprite = false;
-    image.raycastTarget = tCatches;
-    return image;
-}
+// The review request comes over the result window.
+constexpr int kReviewSortOrder = 25;
+constexpr float kTitleBarMiddle = uikit::kTitleBarMiddle;
+// The dialog table's labels these windows show.
+constexpr size_t kGiveUpDialog = 4;
+constexpr size_t kContinueDialog = 5;
 
 TextLabel& Text(RectTransform& tRect, int tSize, Color tColor, TextAnchor tAlign = TextAnchor::MiddleCenter) {
-    TextLabel& t = tRect.sceneObject().addComponent<TextLabel>();
-    t.fontSize = tSize;
-    t.color = tColor;
-    t.alignment = tAlign;
-    t.raycastTarget = false;
-    return t;
-}
-
-TextLabel& Words(RectTransform& tRect, int tSize, Color tColor, const char* tKorean, const char* tEnglish,
-                 TextAnchor tAlign = TextAnchor::MiddleCenter) {
-    TextLabel& t = Text(tRect, tSize, tColor, tAlign);
-    t.text = tEnglish;
-    tRect.sceneObject().addComponent<LocalizedText>(t, tKorean, tEnglish);
-    return t;
+    return uikit::Text(tRect, "", tSize, tColor, tAlign);
 }
 
 class Builder {
@@ -90,6 +46,7 @@ public:
         out.continueMsg = &BuildContinue();
         out.giveUp = &BuildGiveUp();
         out.result = &BuildResult();
+        out.review = &BuildReview();
         return out;
     }
 
@@ -97,10 +54,7 @@ private:
     // A window's canvas with the dimming cover and the dialog panel of tSize, titled.
     template <class T>
     T& Window(const char* tName, Vec2 tSize, const char* tKorean, const char* tEnglish, RectTransform*& tPanel) {
-        SceneObject& root = mParent.sceneObject().scene().createObject(tName, &mParent);
-        root.addComponent<Canvas>().sortOrder = kSortOrder;
-        // The screen-ratio rule is given to every canvas of the scene once it is built.
-        root.addComponent<CanvasScaler>().referenceResolution = HudBuilder::kReference;
+        SceneObject& root = *uikit::MakeCanvas(mParent, tName, kSortOrder).root;
         RectTransform& cover = root.scene().createObject("Cover", &root.transform()).addComponent<RectTransform>();
         cover.stretchToParent();
         // Catches the touches meant for the match behind.
@@ -108,7 +62,7 @@ private:
         tPanel = &Centered(root.transform(), "Panel", {}, tSize);
         Picture(*tPanel, mBook, "ui/panel/dialog", true);
         RectTransform& title = Centered(tPanel->transform(), "Title", {0, tSize.y * 0.5f - kTitleBarMiddle}, {tSize.x - 80, 52});
-        Words(title, 34, kText, tKorean, tEnglish);
+        Say(title, tKorean, tEnglish, 34, kText);
         return root.addComponent<T>();
     }
 
@@ -118,7 +72,7 @@ private:
         Picture(rect, mBook, tSprite, true);
         Button& button = rect.sceneObject().addComponent<Button>(tHandler);
         RectTransform& caption = Centered(rect.transform(), "Caption", {0, 3}, {280, 80});
-        Words(caption, 34, kText, tKorean, tEnglish);
+        Say(caption, tKorean, tEnglish, 34, kText);
         return button;
     }
 
@@ -128,7 +82,7 @@ private:
         RectTransform& row = Centered(tParent, tName, tPosition, {tWidth, 60});
         Picture(row, mBook, "ui/panel/row");
         RectTransform& name = Centered(row.transform(), "Name", {-tWidth * 0.25f + 10, 0}, {tWidth * 0.5f - 20, 50});
-        Words(name, 28, kMuted, tKorean, tEnglish, TextAnchor::MiddleLeft);
+        Say(name, tKorean, tEnglish, 28, kMuted, TextAnchor::MiddleLeft);
         RectTransform& value = Centered(row.transform(), "Value", {tWidth * 0.25f - 10, 0}, {tWidth * 0.5f - 20, 50});
         return Text(value, 30, kGold, TextAnchor::MiddleRight);
     }
@@ -145,7 +99,7 @@ private:
         auto& window = Window<UIWindowContinueMsg>("ContinueMsg", {760, 520}, "이어하기", "CONTINUE?", panel);
         Transform& p = panel->transform();
         RectTransform& question = Centered(p, "Question", {0, 110}, {680, 110});
-        mCached.mUIDialog[5] = &Text(question, 30, kText);
+        mCached.mUIDialog[kContinueDialog] = &Text(question, 30, kText);
 
         RectTransform& frame = Centered(p, "Countdown", {0, 10}, {560, 64});
         Picture(frame, mBook, "ui/bar/countdown_frame");
@@ -169,7 +123,7 @@ private:
         auto& window = Window<UIWindowGiveUp>("GiveUp", {660, 400}, "게임 포기", "GIVE UP", panel);
         Transform& p = panel->transform();
         RectTransform& question = Centered(p, "Question", {0, 40}, {600, 140});
-        mCached.mUIDialog[4] = &Text(question, 32, kText);
+        mCached.mUIDialog[kGiveUpDialog] = &Text(question, 32, kText);
         ButtonAt(p, "DoGiveUp_Btn", "ui/button/red", {-160, -120}, "예", "YES");
         ButtonAt(p, "Btn_Close", "ui/button/grey", {160, -120}, "아니오", "NO");
         BindHandlers(window.sceneObject(), window, UIWindowGiveUp::Handlers());
@@ -182,7 +136,7 @@ private:
         Transform& p = panel->transform();
 
         RectTransform& killedBy = Centered(p, "KilledBy", {0, 210}, {820, 44});
-        Words(killedBy, 24, kMuted, "격추한 상대", "SHOT DOWN BY", TextAnchor::MiddleLeft);
+        Say(killedBy, "격추한 상대", "SHOT DOWN BY", 24, kMuted, TextAnchor::MiddleLeft);
         RectTransform& name = Centered(p, "KilledByName", {100, 210}, {620, 44});
         mCached.mResult_KiledByName_Text = &Text(name, 28, kText, TextAnchor::MiddleLeft);
 
@@ -217,6 +171,29 @@ private:
         caption.sizeDelta.x = 190;
         window.mCoinAd_Btn = &video.sceneObject();
         BindHandlers(window.sceneObject(), window, UIWindowResult::Handlers());
+        return window;
+    }
+
+    // Its own canvas over the result window's, the panel popping as the window opens and closes.
+    // The question page, and the thanks page for a player back from the store.
+    UIWindowReview& BuildReview() {
+        const uikit::CanvasRoot canvas = uikit::MakeCanvas(mParent, "ReviewCanvas", kReviewSortOrder);
+        uikit::Dialog d = uikit::DialogFrame(canvas.root->transform(), mBook, "Review", {700, 420}, "평가하기",
+                                             "RATE THE GAME", "Btn_Close");
+        UIWindowReview& window = d.window->addComponent<UIWindowReview>();
+        RectTransform& question = uikit::Stretched(d.panel->transform(), "Question");
+        window.mReview_Window_0 = &question.sceneObject();
+        window.mReviewText_0 = &Text(Centered(question.transform(), "Text", {0, 40}, {620, 150}), 28, kText);
+        uikit::LabelButton(question, mBook, "ui/button/orange", "Btn_GoToReview", -124, "평가하기", "RATE NOW");
+        uikit::LabelButton(question, mBook, "ui/button/grey", "Cancle_Review", 124, "다음에", "LATER");
+
+        RectTransform& thanks = uikit::Stretched(d.panel->transform(), "Thanks");
+        window.mReview_Window_1 = &thanks.sceneObject();
+        window.mReviewText_1 = &Text(Centered(thanks.transform(), "Text", {0, 40}, {620, 150}), 28, kText);
+        uikit::LabelButton(thanks, mBook, "ui/button/green", "Btn_Close", 0, "확인", "OK");
+        thanks.sceneObject().setActive(false);
+        BindHandlers(*d.window, window, UIWindowReview::Handlers());
+        BindHandlers<UIWindow>(*d.window, window, UIWindow::Handlers());
         return window;
     }
 

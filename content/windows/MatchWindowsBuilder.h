@@ -1,5 +1,6 @@
 // The windows that frame the end of a match: the continue question (UIWindowContinueMsg), the
-// give-up question (UIWindowGiveUp) and the result (UIWindowResult), each a dialog panel over a
+// give-up question (UIWindowGiveUp), the result (UIWindowResult) and the review request the result
+// makes (UIWindowReview), each a dialog panel over a
 // dimmed screen on its own canvas above the HUD, laid out on the HUD's 1280 x 720 reference
 // canvas, texts in Korean or English by the device's language as each window opens. The
 // builder fills the windows' fields and CachedManager's result and dialog labels, and binds the
@@ -15,11 +16,13 @@ class SpriteBook;
 class UIWindowContinueMsg;
 class UIWindowGiveUp;
 class UIWindowResult;
+class UIWindowReview;
 
 struct MatchWindows {
     engine::Ref<UIWindowContinueMsg> continueMsg;
     engine::Ref<UIWindowGiveUp> giveUp;
     engine::Ref<UIWindowResult> result;
+    engine::Ref<UIWindowReview> review;
 };
 
 class MatchWindowsBuilder {

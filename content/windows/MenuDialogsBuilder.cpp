@@ -1,30 +1,29 @@
 #include "content/windows/MenuDialogsBuilder.h"
 
+#include <array>
 #include <string>
 
 #include "content/art/ArtForge.h"
 #include "content/art/SpriteBook.h"
-#include "content/windows/HudBuilder.h"
 #include "content/windows/UiKit.h"
-#include "content/windows/WindowAnimation.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/ResourceNames.h"
 #include "game/match/GameManager.h"
 #include "game/ui/CachedManager.h"
-#include "game/ui/PlaceholderWindow.h"
 #include "game/ui/UIWindowExit.h"
 #include "game/ui/UIWindowFreeCoin.h"
 #include "game/ui/UIWindowGamesService.h"
+#include "game/ui/UIWindowHelp.h"
 #include "game/ui/UIWindowHouseAD.h"
+#include "game/ui/UIWindowOption.h"
 #include "game/ui/UIWindowTrialQuestion.h"
 
 using namespace engine;
 using uikit::Box;
 using uikit::Centered;
+using uikit::Dialog;
 using uikit::kGold;
 using uikit::kMuted;
 using uikit::kText;
@@ -38,34 +37,21 @@ namespace {
 
 // Above the menu (20), under the scene change's cover.
 constexpr int kDialogSortOrder = 30;
-// The dialog picture's title bar: 60 tall, its middle 45 below the top edge.
-constexpr float kTitleBarMiddle = 45;
-// The video button's emblem fills its left 96 x 96, so the buttons keep that height.
-constexpr Vec2 kButtonSize{224, 96};
+constexpr float kTitleBarMiddle = uikit::kTitleBarMiddle;
 // Dialog label 0 is the quit question, 3 the trial offer.
 constexpr size_t kExitDialog = 0;
 constexpr size_t kTrialDialog = 3;
-
-// A dialog window: the screen dimmed behind it (and kept from presses), the panel with its
-// title, and the close button in the title bar; the panel pops as the window opens and closes.
-struct Dialog {
-    SceneObject* window;
-    RectTransform* panel;
-    TextLabel* title;
-};
+constexpr size_t kHelpPages = 3;
 
 class Builder {
 public:
     Builder(const SpriteBook& tBook, CachedManager& tCached) : mBook(tBook), mCached(tCached) {}
 
     MenuDialogs Build(Transform& tParent) {
-        SceneObject& root = tParent.sceneObject().scene().createObject("MenuDialogs", &tParent);
-        root.addComponent<Canvas>().sortOrder = kDialogSortOrder;
-        CanvasScaler& scaler = root.addComponent<CanvasScaler>();
-        scaler.referenceResolution = HudBuilder::kReference;
-        mOut.root = &root;
-        mOut.scaler = &scaler;
-        Transform& top = root.transform();
+        const uikit::CanvasRoot canvas = uikit::MakeCanvas(tParent, "MenuDialogs", kDialogSortOrder);
+        mOut.root = canvas.root;
+        mOut.scaler = canvas.scaler;
+        Transform& top = canvas.root->transform();
 
         BuildOption(top);
         BuildHelp(top);
@@ -80,32 +66,12 @@ public:
 private:
     Dialog Frame(Transform& tTop, const char* tName, Vec2 tSize, const char* tKorean, const char* tEnglish,
                  const char* tCloseHandler) {
-        RectTransform& window = Stretched(tTop, tName);
-        Picture(Stretched(window.transform(), "Dim"), mBook, "ui/cover", true).color = Color(1, 1, 1, 0.8f);
-        RectTransform& panel = Centered(window.transform(), "Panel", {}, tSize);
-        Picture(panel, mBook, "ui/panel/dialog", true);
-        RectTransform& title = Box(panel.transform(), "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -kTitleBarMiddle + 2},
-                                   {tSize.x - 140, 44});
-        // Without a Korean title the window writes its own.
-        TextLabel& label = tKorean ? Say(title, tKorean, tEnglish, 30, kText)
-                                   : Text(title, tEnglish, 30, kText, TextAnchor::MiddleCenter);
-        label.bold = true;
-        RectTransform& close = Box(panel.transform(), "Close", {1, 1}, {0.5f, 0.5f}, {-44, -kTitleBarMiddle}, {58, 58});
-        PictureButton(close, mBook, "ui/button/close", tCloseHandler);
-        AddWindowAnimation(window.sceneObject(), "Panel");
-        window.sceneObject().setActive(false);
-        return {&window.sceneObject(), &panel, &label};
+        return uikit::DialogFrame(tTop, mBook, tName, tSize, tKorean, tEnglish, tCloseHandler);
     }
 
-    // A labelled button near the bottom of the panel, tX from its middle; tLabelX moves the label
-    // off a picture's emblem.
     Button& LabelButton(RectTransform& tPanel, const char* tSprite, const char* tHandler, float tX, const char* tKorean,
                         const char* tEnglish, float tLabelX = 0) {
-        RectTransform& box = Box(tPanel.transform(), tHandler, {0.5f, 0}, {0.5f, 0}, {tX, 30}, kButtonSize);
-        Button& button = PictureButton(box, mBook, tSprite, tHandler);
-        RectTransform& label = Centered(box.transform(), "Label", {tLabelX, 3}, {kButtonSize.x - 24 - 2 * tLabelX, 48});
-        Say(label, tKorean, tEnglish, 28, kText).bold = true;
-        return button;
+        return uikit::LabelButton(tPanel, mBook, tSprite, tHandler, tX, tKorean, tEnglish, tLabelX);
     }
 
     // A line or two of the dialog's question, between the title bar and the buttons.
@@ -165,24 +131,48 @@ private:
         BindHandlers(*d.window, window, UIWindowFreeCoin::Handlers());
     }
 
+    // The picture of one of the maker's games and, under it, the tiles of the two apps it
+    // advertises; each tile opens its app's store page.
     void BuildHouseAd(Transform& tTop) {
-        Dialog d = Frame(tTop, "HouseAD", {640, 470}, "추천 게임", "MORE FROM US", "Btn_HouseAD_Close");
+        Dialog d = Frame(tTop, "HouseAD", {640, 560}, "추천 게임", "MORE FROM US", "Btn_HouseAD_Close");
         UIWindowHouseAD& window = d.window->addComponent<UIWindowHouseAD>();
         mOut.houseAd = &window;
-        RectTransform& picture = Centered(d.panel->transform(), "Picture", {0, -30}, {544, 306});
+        RectTransform& picture = Centered(d.panel->transform(), "Picture", {0, 40}, {512, 288});
         Image& image = Picture(picture, mBook, FrameSpriteName("ui/housead", 0));
         image.preserveAspect = true;
         window.mpHouseAD_Window_Img = &image;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             window.mpHouseAD_Window_Spr[static_cast<size_t>(i)] = mBook.Sprite(FrameSpriteName("ui/housead", i));
+            window.mpHouseAD_App_Spr[static_cast<size_t>(i)] = mBook.Sprite(FrameSpriteName("ui/housead/tile", i));
+        }
+        for (int app = 0; app < 2; ++app) {
+            const float x = app == 0 ? -130.0f : 130.0f;
+            RectTransform& tile = Box(d.panel->transform(), "App", {0.5f, 0}, {0.5f, 0}, {x, 28}, {96, 96});
+            Button& button = PictureButton(tile, mBook, FrameSpriteName("ui/housead/tile", app), "Btn_HouseAD_GoToApp");
+            button.onClick.add(Callback::member<&UIWindowHouseAD::Btn_HouseAD_GoToApp>(window, app));
+            window.mpHouseAD_App_Img[static_cast<size_t>(app)] = button.sceneObject().getComponent<Image>();
+            RectTransform& caption = Box(d.panel->transform(), "AppCaption", {0.5f, 0}, {0.5f, 0.5f},
+                                         {x + (app == 0 ? 118.0f : -118.0f), 76}, {130, 40});
+            Say(caption, "설치하기", "GET IT", 24, kGold).bold = true;
+        }
         BindHandlers(*d.window, window, UIWindowHouseAD::Handlers());
     }
 
+    // A page of the help: its heading under the title bar and its number at the bottom.
+    RectTransform& HelpPage(UIWindowHelp& tWindow, RectTransform& tPanel, const char* tKorean, const char* tEnglish) {
+        RectTransform& page = Stretched(tPanel.transform(), "Page");
+        tWindow.mPages.push_back(&page.sceneObject());
+        RectTransform& heading = Box(page.transform(), "Heading", {0.5f, 1}, {0.5f, 0.5f}, {0, -104}, {700, 40});
+        Say(heading, tKorean, tEnglish, 26, kGold).bold = true;
+        RectTransform& number = Box(page.transform(), "PageNumber", {0.5f, 0}, {0.5f, 0.5f}, {0, 58}, {200, 40});
+        Text(number, std::to_string(tWindow.mPages.size()) + " / " + std::to_string(kHelpPages), 24, kMuted,
+             TextAnchor::MiddleCenter);
+        return page;
+    }
+
     // The four ways to play, each with the keys or touches that matter.
-    void BuildHelp(Transform& tTop) {
-        Dialog d = Frame(tTop, "Help", {800, 560}, "조작 방법", "HOW TO PLAY", "Btn_WindowClose");
-        PlaceholderWindow& window = d.window->addComponent<PlaceholderWindow>(WindowName::kHelp);
-        mOut.help = &window;
+    void BuildHelpControls(UIWindowHelp& tWindow, RectTransform& tPanel) {
+        RectTransform& page = HelpPage(tWindow, tPanel, "조작 방법", "CONTROLS");
         struct Way {
             const char* picture;
             const char* korean;
@@ -195,14 +185,91 @@ private:
             {"ui/help/touch", "끌어서 조종\n스킬 버튼 탭", "Drag to steer\ntap the skill button"},
         };
         for (size_t i = 0; i < std::size(kWays); ++i) {
-            const float x = i % 2 == 0 ? -185.0f : 185.0f;
-            const float y = i < 2 ? 104.0f : -120.0f;
-            RectTransform& picture = Centered(d.panel->transform(), "Way", {x, y}, {240, 150});
+            const float x = i % 2 == 0 ? -200.0f : 200.0f;
+            const float y = i < 2 ? 108.0f : -82.0f;
+            RectTransform& picture = Centered(page.transform(), "Way", {x, y}, {208, 130});
             Picture(picture, mBook, kWays[i].picture).preserveAspect = true;
-            RectTransform& caption = Centered(d.panel->transform(), "WayText", {x, y - 100}, {340, 56});
+            RectTransform& caption = Centered(page.transform(), "WayText", {x, y - 94}, {360, 56});
             Say(caption, kWays[i].korean, kWays[i].english, 20, kText);
         }
-        BindHandlers(*d.window, window, PlaceholderWindow::Handlers());
+    }
+
+    // The six fighters, each with its special skill and what the skill does.
+    void BuildHelpFighters(UIWindowHelp& tWindow, RectTransform& tPanel) {
+        RectTransform& page = HelpPage(tWindow, tPanel, "전투기와 스킬", "FIGHTERS AND THEIR SKILLS");
+        struct Skill {
+            const char* korean;
+            const char* english;
+        };
+        static constexpr Skill kSkills[] = {
+            {"체력 회복\n체력을 되찾습니다", "HEAL\nwins back health"},
+            {"레이저\n앞을 꿰뚫는 광선", "LASER\na beam through all ahead"},
+            {"지원 전투기\n함께 싸우는 호위기", "WINGMEN\nescorts fly and fire beside you"},
+            {"보호막\n잠시 피해를 막습니다", "SHIELD\nstops damage for a while"},
+            {"대시\n순간 가속으로 돌파", "DASH\na burst of speed"},
+            {"폭탄\n주위를 한 번에 폭격", "BOMB\nhits everything around"},
+        };
+        for (int type = 0; type < 6; ++type) {
+            const float x = static_cast<float>(type % 3 - 1) * 260.0f;
+            const float y = type < 3 ? 96.0f : -96.0f;
+            RectTransform& slot = Centered(page.transform(), "Fighter", {x, y}, {244, 172});
+            Picture(slot, mBook, "ui/panel/row");
+            RectTransform& flight = Centered(slot.transform(), "Flight", {-58, 30}, {96, 96});
+            Picture(flight, mBook, FlightSpriteName(true, type, 0)).preserveAspect = true;
+            RectTransform& skill = Centered(slot.transform(), "Skill", {58, 30}, {72, 72});
+            Picture(skill, mBook, SkillSpriteName(type, true)).preserveAspect = true;
+            RectTransform& text = Centered(slot.transform(), "SkillText", {0, -50}, {232, 60});
+            Say(text, kSkills[type].korean, kSkills[type].english, 19, kText);
+        }
+    }
+
+    // How a fighter grows, what coins are for, and the continue.
+    void BuildHelpProgress(UIWindowHelp& tWindow, RectTransform& tPanel) {
+        RectTransform& page = HelpPage(tWindow, tPanel, "등급 · 코인 · 이어하기", "GRADES, COINS AND CONTINUES");
+        static constexpr const char* kLevels[] = {"Lv. 1-14", "Lv. 15-29", "Lv. 30-44", "Lv. 45"};
+        for (int grade = 0; grade < 4; ++grade) {
+            const float x = -270.0f + 180.0f * static_cast<float>(grade);
+            RectTransform& badge = Centered(page.transform(), "Grade", {x, 138}, {64, 64});
+            Picture(badge, mBook, FrameSpriteName("badge", grade)).preserveAspect = true;
+            RectTransform& level = Centered(page.transform(), "GradeLevel", {x, 90}, {170, 30});
+            Text(level, kLevels[grade], 20, kGold, TextAnchor::MiddleCenter);
+        }
+        struct Line {
+            const char* icon;
+            const char* korean;
+            const char* english;
+        };
+        static constexpr Line kLines[] = {
+            {"icon/star", "물체와 전투기를 격추해 경험치를 얻으세요. 레벨마다\n스킬 포인트 1개로 여덟 능력 중 하나를 강화합니다.",
+             "Shoot down objects and fighters for EXP. Every level gives a\nskill point for one of eight stats; grades add firepower."},
+            {"icon/coin", "전장의 코인을 모으세요. 코인으로 전투기를 열고,\n무료 코인은 쿨타임마다 다시 받을 수 있습니다.",
+             "Pick up the coins of the arena. Coins unlock fighters,\nand a free coin gift comes back after its cooldown."},
+            {"icon/review", "레벨 6 이상에서 격추되면 코인으로 이어하기:\n50, 100, 150 코인, 경험치 70% 유지.",
+             "Shot down at level 6 or above? Continue for 50, then\n100, then 150 coins, keeping 70% of your EXP."},
+        };
+        for (size_t i = 0; i < std::size(kLines); ++i) {
+            const float y = 12.0f - 78.0f * static_cast<float>(i);
+            RectTransform& icon = Centered(page.transform(), "Icon", {-340, y}, {48, 48});
+            Picture(icon, mBook, kLines[i].icon);
+            RectTransform& text = Centered(page.transform(), "Text", {34, y}, {660, 66});
+            Say(text, kLines[i].korean, kLines[i].english, 20, kText, TextAnchor::MiddleLeft);
+        }
+    }
+
+    void BuildHelp(Transform& tTop) {
+        Dialog d = Frame(tTop, "Help", {860, 600}, "도움말", "HOW TO PLAY", "Btn_WindowClose");
+        UIWindowHelp& window = d.window->addComponent<UIWindowHelp>();
+        mOut.help = &window;
+        BuildHelpControls(window, *d.panel);
+        BuildHelpFighters(window, *d.panel);
+        BuildHelpProgress(window, *d.panel);
+        for (const char* arrow : {"Btn_PrevPage", "Btn_NextPage"}) {
+            const bool next = std::string_view(arrow) == "Btn_NextPage";
+            RectTransform& box = Box(d.panel->transform(), arrow, {next ? 1.0f : 0.0f, 0}, {0.5f, 0.5f},
+                                     {next ? -70.0f : 70.0f, 58}, {72, 72});
+            PictureButton(box, mBook, next ? "ui/button/right" : "ui/button/left", arrow);
+        }
+        BindHandlers(*d.window, window, UIWindowHelp::Handlers());
     }
 
     // The games service's screen: its achievements in two columns with the earned ones checked,
@@ -238,16 +305,65 @@ private:
         BindHandlers(*d.window, window, UIWindowGamesService::Handlers());
     }
 
-    // The options come with a window of their own; until then the panel says so.
+    // One line of the options: a plate with the option's icon and name; returns the plate.
+    RectTransform& OptionRow(RectTransform& tPanel, const char* tName, float tY, const char* tIcon,
+                             const char* tKorean, const char* tEnglish) {
+        RectTransform& row = Centered(tPanel.transform(), tName, {0, tY}, {560, 72});
+        Picture(row, mBook, "ui/panel/row");
+        RectTransform& icon = Box(row.transform(), "Icon", {0, 0.5f}, {0.5f, 0.5f}, {40, 0}, {48, 48});
+        Picture(icon, mBook, tIcon);
+        RectTransform& name = Box(row.transform(), "Name", {0, 0.5f}, {0, 0.5f}, {76, 0}, {220, 50});
+        Say(name, tKorean, tEnglish, 26, kText, TextAnchor::MiddleLeft).bold = true;
+        return row;
+    }
+
+    // A slide switch at the right of tRow: its button shows the off picture, and its mark, the
+    // on picture over it, is shown while the option is on.
+    Image& Switch(RectTransform& tRow, const char* tHandler) {
+        RectTransform& box = Box(tRow.transform(), tHandler, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {112, 56});
+        PictureButton(box, mBook, "ui/toggle/off", tHandler);
+        return Picture(Stretched(box.transform(), "On"), mBook, "ui/toggle/on");
+    }
+
+    // A choice of the control side: its check box and caption; returns the mark.
+    Image& SideChoice(RectTransform& tButton, float tX, const char* tKorean, const char* tEnglish) {
+        RectTransform& box = Box(tButton.transform(), "Check", {0.5f, 0.5f}, {0.5f, 0.5f}, {tX - 48, 0}, {36, 36});
+        Picture(box, mBook, "ui/check/off");
+        RectTransform& label = Box(tButton.transform(), "Side", {0.5f, 0.5f}, {0, 0.5f}, {tX - 24, 0}, {96, 40});
+        Say(label, tKorean, tEnglish, 22, kText, TextAnchor::MiddleLeft);
+        return Picture(Stretched(box.transform(), "On"), mBook, "ui/check/on");
+    }
+
+    // Sound, the control side, the mini-map and the games service, a line each.
     void BuildOption(Transform& tTop) {
-        Dialog d = Frame(tTop, "Option", {560, 320}, "설정", "OPTIONS", "Btn_WindowClose");
-        PlaceholderWindow& window = d.window->addComponent<PlaceholderWindow>(WindowName::kOption);
+        Dialog d = Frame(tTop, "Option", {640, 480}, "설정", "OPTIONS", "Btn_WindowClose");
+        UIWindowOption& window = d.window->addComponent<UIWindowOption>();
         mOut.option = &window;
-        RectTransform& gear = Centered(d.panel->transform(), "Gear", {0, 10}, {84, 84});
-        Picture(gear, mBook, "icon/gear");
-        RectTransform& note = Centered(d.panel->transform(), "Note", {0, -74}, {480, 40});
-        Say(note, "설정은 곧 준비됩니다", "Settings are on their way", 24, kMuted);
-        BindHandlers(*d.window, window, PlaceholderWindow::Handlers());
+        RectTransform& panel = *d.panel;
+
+        window.mSound_CheckImg = &Switch(OptionRow(panel, "Sound", 118, "icon/sound_on", "사운드", "SOUND"), "Btn_Sound");
+
+        RectTransform& control = OptionRow(panel, "Control", 38, "icon/control_left", "조이스틱", "JOYSTICK");
+        RectTransform& sides = Box(control.transform(), "Btn_Control", {1, 0.5f}, {1, 0.5f}, {-14, 0}, {268, 56});
+        Picture(sides, mBook, "ui/panel/row", true);
+        sides.sceneObject().addComponent<Button>("Btn_Control");
+        window.mControl_LeftCheckImg = &SideChoice(sides, -66, "왼쪽", "LEFT");
+        window.mControl_RightCheckImg = &SideChoice(sides, 68, "오른쪽", "RIGHT");
+
+        window.mMiniMap_CheckImg =
+            &Switch(OptionRow(panel, "MiniMap", -42, "icon/minimap", "미니맵", "MINI-MAP"), "Btn_MiniMap");
+
+        // Signed in, the button offers to sign out; signed out, the indicator covers it with the
+        // offer to sign in.
+        RectTransform& games = OptionRow(panel, "GamesService", -122, "icon/trophy", "게임 서비스", "GAMES");
+        RectTransform& login = Box(games.transform(), "Btn_GoogleLogin", {1, 0.5f}, {1, 0.5f}, {-14, 0}, {200, 60});
+        PictureButton(login, mBook, "ui/button/grey", "Btn_GoogleLogin");
+        Say(Centered(login.transform(), "Label", {0, 2}, {180, 40}), "로그아웃", "SIGN OUT", 22, kText).bold = true;
+        RectTransform& signedOut = Stretched(login.transform(), "SignedOut");
+        window.mGoogleLogin_Img = &Picture(signedOut, mBook, "ui/button/green");
+        Say(Centered(signedOut.transform(), "Label", {0, 2}, {180, 40}), "로그인", "SIGN IN", 22, kText).bold = true;
+
+        BindHandlers(*d.window, window, UIWindowOption::Handlers());
     }
 
     const SpriteBook& mBook;

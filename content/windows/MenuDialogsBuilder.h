@@ -1,10 +1,9 @@
 // The small windows over the main menu, each a dialog panel with its title bar and close button
 // over a dimmed screen: the quit question (UIWindowExit), the trial question
 // (UIWindowTrialQuestion), the free-coin reward (UIWindowFreeCoin), the house advertisement
-// (UIWindowHouseAD), the games service's screen (UIWindowGamesService), the help page, and the
-// options until they have a window of their own. They
-// share one canvas above the menu and fill the scene registry's dialog labels 0 (quit) and 3
-// (trial).
+// (UIWindowHouseAD), the games service's screen (UIWindowGamesService), the help pages
+// (UIWindowHelp) and the options (UIWindowOption). They share one canvas above the menu and fill
+// the scene registry's dialog labels 0 (quit) and 3 (trial).
 //
 //   MenuDialogs dialogs = MenuDialogsBuilder::Build(mainScene, book, cached);
 #pragma once
@@ -15,12 +14,13 @@ namespace engine {
 class CanvasScaler;
 }  // namespace engine
 class CachedManager;
-class PlaceholderWindow;
 class SpriteBook;
 class UIWindowExit;
 class UIWindowFreeCoin;
 class UIWindowGamesService;
+class UIWindowHelp;
 class UIWindowHouseAD;
+class UIWindowOption;
 class UIWindowTrialQuestion;
 
 struct MenuDialogs {
@@ -31,8 +31,8 @@ struct MenuDialogs {
     engine::Ref<UIWindowFreeCoin> freeCoin;
     engine::Ref<UIWindowHouseAD> houseAd;
     engine::Ref<UIWindowGamesService> gamesService;
-    engine::Ref<PlaceholderWindow> help;
-    engine::Ref<PlaceholderWindow> option;
+    engine::Ref<UIWindowHelp> help;
+    engine::Ref<UIWindowOption> option;
 };
 
 class MenuDialogsBuilder {

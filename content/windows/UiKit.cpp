@@ -2,8 +2,12 @@
 
 #include "content/art/ArtForge.h"
 #include "content/art/SpriteBook.h"
+#include "content/windows/HudBuilder.h"
+#include "content/windows/WindowAnimation.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "game/ui/LanguageText.h"
 
@@ -104,6 +108,43 @@ Button& PictureButton(RectTransform& tRect, const SpriteBook& tBook, std::string
     if (!tBook.Contains(pressed)) return button;
     button.pressedSprite = tBook.Sprite(pressed);
     button.colors.pressed = button.colors.normal;
+    return button;
+}
+
+CanvasRoot MakeCanvas(Transform& tParent, const char* tName, int tSortOrder) {
+    SceneObject& root = tParent.sceneObject().scene().createObject(tName, &tParent);
+    root.addComponent<Canvas>().sortOrder = tSortOrder;
+    CanvasScaler& scaler = root.addComponent<CanvasScaler>();
+    scaler.referenceResolution = HudBuilder::kReference;
+    return {&root, &scaler};
+}
+
+Dialog DialogFrame(Transform& tTop, const SpriteBook& tBook, const char* tName, Vec2 tSize, const char* tKorean,
+                   const char* tEnglish, const char* tCloseHandler) {
+    RectTransform& window = Stretched(tTop, tName);
+    Picture(Stretched(window.transform(), "Dim"), tBook, "ui/cover", true).color = Color(1, 1, 1, 0.8f);
+    RectTransform& panel = Centered(window.transform(), "Panel", {}, tSize);
+    Picture(panel, tBook, "ui/panel/dialog", true);
+    RectTransform& title = Box(panel.transform(), "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -kTitleBarMiddle + 2},
+                               {tSize.x - 140, 44});
+    TextLabel& label = tKorean ? Say(title, tKorean, tEnglish, 30, kText)
+                               : Text(title, tEnglish, 30, kText, TextAnchor::MiddleCenter);
+    label.bold = true;
+    if (tCloseHandler) {
+        RectTransform& close = Box(panel.transform(), "Close", {1, 1}, {0.5f, 0.5f}, {-44, -kTitleBarMiddle}, {58, 58});
+        PictureButton(close, tBook, "ui/button/close", tCloseHandler);
+    }
+    AddWindowAnimation(window.sceneObject(), "Panel");
+    window.sceneObject().setActive(false);
+    return {&window.sceneObject(), &panel, &label};
+}
+
+Button& LabelButton(RectTransform& tParent, const SpriteBook& tBook, const char* tSprite, const char* tHandler,
+                    float tX, const char* tKorean, const char* tEnglish, float tLabelX, float tY, Vec2 tSize) {
+    RectTransform& box = Box(tParent.transform(), tHandler, {0.5f, 0}, {0.5f, 0}, {tX, tY}, tSize);
+    Button& button = PictureButton(box, tBook, tSprite, tHandler);
+    RectTransform& label = Centered(box.transform(), "Label", {tLabelX, 3}, {tSize.x - 24 - 2 * tLabelX, 48});
+    Say(label, tKorean, tEnglish, 28, kText).bold = true;
     return button;
 }
 

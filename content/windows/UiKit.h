@@ -11,6 +11,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
@@ -63,5 +64,35 @@ Caption ShadowedText(engine::Transform& tParent, const char* tName, engine::Vec2
 // (when the book has one), so it is not darkened as well.
 engine::Button& PictureButton(engine::RectTransform& tRect, const SpriteBook& tBook, std::string_view tSprite,
                               std::string tHandler);
+
+// A screen canvas of its own under tParent, drawn in tSortOrder among the others, scaled from the
+// 1280 x 720 reference (the screen-ratio rule is given to every scaler once the scene is built).
+struct CanvasRoot {
+    engine::SceneObject* root;
+    engine::CanvasScaler* scaler;
+};
+CanvasRoot MakeCanvas(engine::Transform& tParent, const char* tName, int tSortOrder);
+
+// A dialog window under tTop: the screen dimmed behind it (and kept from presses), the dialog
+// panel of tSize with its title in the title bar and the close button tCloseHandler at the bar's
+// right end (none when null); the panel pops as the window opens and closes. Without a Korean
+// title the window writes its own. The window's object starts inactive.
+struct Dialog {
+    engine::SceneObject* window;
+    engine::RectTransform* panel;
+    engine::TextLabel* title;
+};
+Dialog DialogFrame(engine::Transform& tTop, const SpriteBook& tBook, const char* tName, engine::Vec2 tSize,
+                   const char* tKorean, const char* tEnglish, const char* tCloseHandler);
+// The dialog picture's title bar: 60 tall, its middle this far below the panel's top edge.
+inline constexpr float kTitleBarMiddle = 45;
+
+// A captioned button of tSize (the video button's emblem fills its left 96 x 96, so buttons keep
+// that height) with its bottom edge tY above the bottom of tParent and its middle tX from the
+// middle; tLabelX moves the caption off a picture's emblem.
+inline constexpr engine::Vec2 kDialogButtonSize{224, 96};
+engine::Button& LabelButton(engine::RectTransform& tParent, const SpriteBook& tBook, const char* tSprite,
+                            const char* tHandler, float tX, const char* tKorean, const char* tEnglish,
+                            float tLabelX = 0, float tY = 30, engine::Vec2 tSize = kDialogButtonSize);
 
 }  // namespace uikit

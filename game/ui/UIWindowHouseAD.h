@@ -1,5 +1,5 @@
 // The house advertisement: one of three pictures of the maker's other games, picked at random at
-// every opening. The main menu shows it by itself at its first opening in a run; closing that
+// every opening, each with two app buttons. The main menu shows it by itself at its first opening in a run; closing that
 // showing hands over to the free-coin window when a free coin is ready.
 #pragma once
 
@@ -30,11 +30,17 @@ public:
     // the ready free coin into a window nobody sees.
     void OnAfterClose() override;
 
+    // The store page of app tType (0 the first, any other value the second) of the picture shown.
+    void Btn_HouseAD_GoToApp(int tType);
     void Btn_HouseAD_Close();
     static std::span<const HandlerRow<UIWindowHouseAD>> Handlers();
 
     engine::Ref<engine::Image> mpHouseAD_Window_Img;
     std::array<engine::Sprite, 3> mpHouseAD_Window_Spr;
+    // The tiles of the two apps the picture shows, from the tiles of the three games: picture i
+    // advertises game i and the one after it.
+    std::array<engine::Ref<engine::Image>, 2> mpHouseAD_App_Img;
+    std::array<engine::Sprite, 3> mpHouseAD_App_Spr;
     int32_t mWindow_Type = 0;  // the picture shown
 
 private:

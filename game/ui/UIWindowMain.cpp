@@ -23,7 +23,9 @@
 #include "game/ui/LanguageScript.h"
 #include "game/ui/UIWindowExit.h"
 #include "game/ui/UIWindowFreeCoin.h"
+#include "game/ui/UIWindowHelp.h"
 #include "game/ui/UIWindowHouseAD.h"
+#include "game/ui/UIWindowOption.h"
 #include "game/ui/UIWindowTrialQuestion.h"
 
 namespace {
@@ -40,10 +42,6 @@ void MenuEvent(const char* tParameter, int32_t tValue) {
 template <class T>
 void OpenWindow() {
     if (T* window = T::instance()) window->Open(false);
-}
-// The windows whose class is still to come.
-void OpenWindow(const char* tClassName) {
-    if (UIWindow* window = UIWindowManager::FindByClassName(tClassName)) window->Open(false);
 }
 
 bool IsUnlocked(int32_t tTypeNum) { return GameManager::mUser_FlightOpen[static_cast<size_t>(tTypeNum)]; }
@@ -327,9 +325,9 @@ void UIWindowMain::StopCoinEffect() {
 // ---------------------------------------------------------------------------------------------
 // The other buttons
 
-void UIWindowMain::Btn_Option() { OpenWindow(WindowName::kOption); }
+void UIWindowMain::Btn_Option() { OpenWindow<UIWindowOption>(); }
 
-void UIWindowMain::Btn_Help() { OpenWindow(WindowName::kHelp); }
+void UIWindowMain::Btn_Help() { OpenWindow<UIWindowHelp>(); }
 
 void UIWindowMain::Btn_FreeCoin() {
     OpenWindow<UIWindowFreeCoin>();

@@ -14,6 +14,7 @@
 #include "game/ui/CachedManager.h"
 #include "game/ui/GameSceneManager.h"
 #include "game/ui/UIWindowGiveUp.h"
+#include "game/ui/UIWindowReview.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void UIWindowResult::Open(bool tForce) {
     const bool reviewDue = GameManager::mReviewClear == 0 && GameManager::mUser_TotalKill >= kReviewKills &&
                            GameManager::mThisTimeReviewPop == 0;
     if (!reviewDue) return;
-    if (UIWindow* review = UIWindowManager::FindByClassName(WindowName::kReview)) review->Open(false);
+    if (UIWindowReview* review = UIWindowReview::instance()) review->Open(false);
 }
 
 void UIWindowResult::ShowMatchValues() {
