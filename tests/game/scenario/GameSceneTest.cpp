@@ -54,6 +54,7 @@
 #include "game/ui/UIWindowInGame.h"
 #include "game/ui/UIWindowLoading.h"
 #include "game/ui/UIWindowResult.h"
+#include "support/AnalyticsLog.h"
 #include "support/FreshClassState.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
@@ -333,27 +334,7 @@ protected:
         UIWindow* expected = tLevel >= 6 ? static_cast<UIWindow*>(UIWindowContinueMsg::instance()) : UIWindowResult::instance();
         ASSERT_TRUE(RunUntil(loop(), 1.0f, [expected] { return IsOpen(expected); }));
     }
-    // The custom events sent so far, one "name/parameter=value" each.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        std::ifstream in(folder_ / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const size_t name = line.find("\"name\":\"");
-            const size_t parameter = line.find("\"parameter\":{\"");
-            if (line.find("\"custom\"") == std::string::npos || name == std::string::npos || parameter == std::string::npos)
-                continue;
-            const size_t nameEnd = line.find('"', name + 8);
-            const size_t keyEnd = line.find('"', parameter + 14);
-            const size_t valueEnd = line.find('}', keyEnd);
-            events.push_back(line.substr(name + 8, nameEnd - name - 8) + "/" + line.substr(parameter + 14, keyEnd - parameter - 14) +
-                             "=" + line.substr(keyEnd + 2, valueEnd - keyEnd - 2));
-        }
-        return events;
-    }
-    bool Sent(const std::string& tEvent) const {
-        const std::vector<std::string> events = Events();
-        return std::find(events.begin(), events.end(), tEvent) != events.end();
-    }
+    bool Sent(const std::string& tEvent) const { return EventSent(folder_, tEvent); }
     static bool MusicPlaying() {
         const engine::AudioSource* music = SoundManager::instance()->sceneObject().getComponent<engine::AudioSource>();
         return music && music->isPlaying();
