@@ -5,6 +5,7 @@
 // with exit code 4.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "game/ui/LanguageScript.h"
+#include "support/AnalyticsLog.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -247,6 +249,35 @@ TEST_F(ScenarioTest, TheAutopilotFliesTheFighterToItsNextLevel) {
     auto store = Store();
     ASSERT_TRUE(store);
     EXPECT_GT(store->getInt("User_TotalScore", -1), 0) << "a level is won with EXP, which is also the score";
+}
+
+// The quit question of the menu, reached with the back key past the house advertisement and the
+// free coin: yes ends the game cleanly with exit code 0, the whole state saved, "exit"/"ok" sent
+// and no "cancle".
+TEST_F(ScenarioTest, TheQuitQuestionEndsTheGameWithEverythingSaved) {
+    const fs::path script = Write("quit.script", R"(until window UIWindowHouseAD 10
+wait 0.6
+back          # the house advertisement; the free coin of a first launch follows
+wait 0.3
+back          # 50 coins, and the cooldown starts again
+wait 8
+back          # the quit question
+until window UIWindowExit 1
+wait 0.5
+press Btn_GameExit
+wait 5        # never reached: the game has ended
+)");
+    const GameRun run = Launch(script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto store = Store();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("UserData_Coin", -1), 300);
+    EXPECT_EQ(store->getInt("User_ReadyFreeCoin", -1), 0);
+    EXPECT_GT(store->getFloat("User_FreeCoinTimer", 0), 500);
+    EXPECT_EQ(store->getInt("Option_Control", -1), 1);
+    const std::vector<std::string> events = CustomEvents(folder_ / "data");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "exit/ok=0"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "exit/cancle=0"), 0);
 }
 
 // A level out of reach fails the run with its own exit code; the quit runs as usual, so the
