@@ -146,7 +146,7 @@ private:
         RectTransform& skill = Centered(p, "Skill", {-330, -100}, {96, 96});
         window.mFlightSkill_Img = &Picture(skill, mBook, "ui/panel/row");
         window.mFlightSkill_Img->preserveAspect = true;
-        RectTransform& skillName = Centered(p, "SkillName", {-230, -100}, {160, 60});
+        RectTransform& skillName = Centered(p, "SkillName", {-190, -100}, {160, 60});
         window.mFlightSkill_Text = &Text(skillName, 24, kText, TextAnchor::MiddleLeft);
 
         mCached.mResult_Score_Text = &Row(p, "Score", {140, 130}, 460, "점수", "SCORE");
@@ -178,7 +178,7 @@ private:
     // The question page, and the thanks page for a player back from the store.
     UIWindowReview& BuildReview() {
         const uikit::CanvasRoot canvas = uikit::MakeCanvas(mParent, "ReviewCanvas", kReviewSortOrder);
-        uikit::Dialog d = uikit::DialogFrame(canvas.root->transform(), mBook, "Review", {700, 420}, "평가하기",
+        uikit::Dialog d = uikit::DialogFrame(canvas.root->transform(), mBook, "Review", {700, 420}, "게임 평가",
                                              "RATE THE GAME", "Btn_Close");
         UIWindowReview& window = d.window->addComponent<UIWindowReview>();
         RectTransform& question = uikit::Stretched(d.panel->transform(), "Question");

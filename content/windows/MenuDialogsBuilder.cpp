@@ -116,7 +116,7 @@ private:
             window.mFreeCoinWindow[page] = &body.sceneObject();
             RectTransform& coin = Centered(body.transform(), "Coin", {-96, 40}, {96, 96});
             Picture(coin, mBook, "icon/coin");
-            RectTransform& amount = Centered(body.transform(), "Amount", {40, 40}, {200, 70});
+            RectTransform& amount = Centered(body.transform(), "Amount", {64, 40}, {200, 70});
             Text(amount, page == 0 ? "+50" : "+100", 60, kGold, TextAnchor::MiddleLeft).bold = true;
             RectTransform& note = Centered(body.transform(), "Note", {0, -28}, {540, 40});
             if (page == 0) Say(note, "광고를 보면 100 코인!", "Watch a video for 100 coins!", 24, kMuted);
@@ -147,13 +147,12 @@ private:
         }
         for (int app = 0; app < 2; ++app) {
             const float x = app == 0 ? -130.0f : 130.0f;
-            RectTransform& tile = Box(d.panel->transform(), "App", {0.5f, 0}, {0.5f, 0}, {x, 28}, {96, 96});
+            RectTransform& tile = Box(d.panel->transform(), "App", {0.5f, 0}, {0.5f, 0}, {x, 50}, {96, 96});
             Button& button = PictureButton(tile, mBook, FrameSpriteName("ui/housead/tile", app), "Btn_HouseAD_GoToApp");
             button.onClick.add(Callback::member<&UIWindowHouseAD::Btn_HouseAD_GoToApp>(window, app));
             window.mpHouseAD_App_Img[static_cast<size_t>(app)] = button.sceneObject().getComponent<Image>();
-            RectTransform& caption = Box(d.panel->transform(), "AppCaption", {0.5f, 0}, {0.5f, 0.5f},
-                                         {x + (app == 0 ? 118.0f : -118.0f), 76}, {130, 40});
-            Say(caption, "설치하기", "GET IT", 24, kGold).bold = true;
+            RectTransform& caption = Box(d.panel->transform(), "AppCaption", {0.5f, 0}, {0.5f, 0.5f}, {x, 30}, {200, 30});
+            Say(caption, "설치하기", "GET IT", 22, kGold).bold = true;
         }
         BindHandlers(*d.window, window, UIWindowHouseAD::Handlers());
     }
@@ -204,15 +203,15 @@ private:
         static constexpr Skill kSkills[] = {
             {"체력 회복\n체력을 되찾습니다", "HEAL\nwins back health"},
             {"레이저\n앞을 꿰뚫는 광선", "LASER\na beam through all ahead"},
-            {"지원 전투기\n함께 싸우는 호위기", "WINGMEN\nescorts fly and fire beside you"},
+            {"지원 전투기\n함께 싸우는 호위기", "WINGMEN\nescorts fight beside you"},
             {"보호막\n잠시 피해를 막습니다", "SHIELD\nstops damage for a while"},
             {"대시\n순간 가속으로 돌파", "DASH\na burst of speed"},
             {"폭탄\n주위를 한 번에 폭격", "BOMB\nhits everything around"},
         };
         for (int type = 0; type < 6; ++type) {
             const float x = static_cast<float>(type % 3 - 1) * 260.0f;
-            const float y = type < 3 ? 96.0f : -96.0f;
-            RectTransform& slot = Centered(page.transform(), "Fighter", {x, y}, {244, 172});
+            const float y = type < 3 ? 84.0f : -100.0f;
+            RectTransform& slot = Centered(page.transform(), "Fighter", {x, y}, {244, 168});
             Picture(slot, mBook, "ui/panel/row");
             RectTransform& flight = Centered(slot.transform(), "Flight", {-58, 30}, {96, 96});
             Picture(flight, mBook, FlightSpriteName(true, type, 0)).preserveAspect = true;
@@ -244,7 +243,7 @@ private:
              "Shoot down objects and fighters for EXP. Every level gives a\nskill point for one of eight stats; grades add firepower."},
             {"icon/coin", "전장의 코인을 모으세요. 코인으로 전투기를 열고,\n무료 코인은 쿨타임마다 다시 받을 수 있습니다.",
              "Pick up the coins of the arena. Coins unlock fighters,\nand a free coin gift comes back after its cooldown."},
-            {"icon/review", "레벨 6 이상에서 격추되면 코인으로 이어하기:\n50, 100, 150 코인, 경험치 70% 유지.",
+            {"icon/back", "레벨 6 이상에서 격추되면 코인으로 이어하기:\n50, 100, 150 코인, 경험치 70% 유지.",
              "Shot down at level 6 or above? Continue for 50, then\n100, then 150 coins, keeping 70% of your EXP."},
         };
         for (size_t i = 0; i < std::size(kLines); ++i) {
@@ -336,14 +335,14 @@ private:
 
     // Sound, the control side, the mini-map and the games service, a line each.
     void BuildOption(Transform& tTop) {
-        Dialog d = Frame(tTop, "Option", {640, 480}, "설정", "OPTIONS", "Btn_WindowClose");
+        Dialog d = Frame(tTop, "Option", {640, 420}, "설정", "OPTIONS", "Btn_WindowClose");
         UIWindowOption& window = d.window->addComponent<UIWindowOption>();
         mOut.option = &window;
         RectTransform& panel = *d.panel;
 
-        window.mSound_CheckImg = &Switch(OptionRow(panel, "Sound", 118, "icon/sound_on", "사운드", "SOUND"), "Btn_Sound");
+        window.mSound_CheckImg = &Switch(OptionRow(panel, "Sound", 104, "icon/sound_on", "사운드", "SOUND"), "Btn_Sound");
 
-        RectTransform& control = OptionRow(panel, "Control", 38, "icon/control_left", "조이스틱", "JOYSTICK");
+        RectTransform& control = OptionRow(panel, "Control", 26, "icon/control_left", "조이스틱", "JOYSTICK");
         RectTransform& sides = Box(control.transform(), "Btn_Control", {1, 0.5f}, {1, 0.5f}, {-14, 0}, {268, 56});
         Picture(sides, mBook, "ui/panel/row", true);
         sides.sceneObject().addComponent<Button>("Btn_Control");
@@ -351,11 +350,11 @@ private:
         window.mControl_RightCheckImg = &SideChoice(sides, 68, "오른쪽", "RIGHT");
 
         window.mMiniMap_CheckImg =
-            &Switch(OptionRow(panel, "MiniMap", -42, "icon/minimap", "미니맵", "MINI-MAP"), "Btn_MiniMap");
+            &Switch(OptionRow(panel, "MiniMap", -52, "icon/minimap", "미니맵", "MINI-MAP"), "Btn_MiniMap");
 
         // Signed in, the button offers to sign out; signed out, the indicator covers it with the
         // offer to sign in.
-        RectTransform& games = OptionRow(panel, "GamesService", -122, "icon/trophy", "게임 서비스", "GAMES");
+        RectTransform& games = OptionRow(panel, "GamesService", -130, "icon/trophy", "게임 서비스", "GAMES");
         RectTransform& login = Box(games.transform(), "Btn_GoogleLogin", {1, 0.5f}, {1, 0.5f}, {-14, 0}, {200, 60});
         PictureButton(login, mBook, "ui/button/grey", "Btn_GoogleLogin");
         Say(Centered(login.transform(), "Label", {0, 2}, {180, 40}), "로그아웃", "SIGN OUT", 22, kText).bold = true;

@@ -13,8 +13,18 @@
 #include <string>
 
 #include "engine/sdl/SdlBackend.h"
+#include "game/combat/FlightObjectControl.h"
+#include "game/combat/StatData.h"
 #include "game/core/ResourceNames.h"
+#include "game/ui/UIWindowContinueMsg.h"
+#include "game/ui/UIWindowFreeCoin.h"
+#include "game/ui/UIWindowHelp.h"
+#include "game/ui/UIWindowHouseAD.h"
+#include "game/ui/UIWindowInGame.h"
 #include "game/ui/UIWindowMain.h"
+#include "game/ui/UIWindowResult.h"
+#include "game/ui/UIWindowReview.h"
+#include "game/ui/UIWindowTrialQuestion.h"
 #include "support/GameLaunch.h"
 
 namespace fs = std::filesystem;
@@ -80,7 +90,11 @@ protected:
     // the frame as tName.png.
     void Shoot(const std::string& tName) {
         menu_->SetFlightProfile(GameManager::mMainFlightType);
-        ASSERT_NO_FATAL_FAILURE(Run(1.2f));
+        ASSERT_NO_FATAL_FAILURE(Snap(tName, 1.2f));
+    }
+    // Keeps the frame as tName.png once the windows have had tSeconds to settle.
+    void Snap(const std::string& tName, float tSeconds = 0.4f) {
+        ASSERT_NO_FATAL_FAILURE(Run(tSeconds));
         const fs::path path = ScreenshotFolder() / (tName + ".png");
         ASSERT_TRUE(backend_->renderer().saveScreenshot(path.string())) << path;
         backend_->present();
@@ -160,6 +174,97 @@ TEST_F(MenuScreensTest, TheMenuDialogs) {
     PressBack();
     ASSERT_TRUE(IsOpen(WindowName::kExit));
     ASSERT_NO_FATAL_FAILURE(Shoot("menu-exit"));
+}
+
+// Every window of the game in both languages: the side windows over the menu, then a match's
+// give-up question, continue, result with the review request over it, and the result after the
+// bonus; the windows with the most text also on a 4:3 screen and a large one.
+TEST_F(MenuScreensTest, EveryWindowInBothLanguages) {
+    const struct {
+        const char* country;
+        int width, height;
+        const char* suffix;
+        bool all;  // every window, else those with the most text
+    } runs[] = {{"US", 1280, 720, "-en", true}, {"KR", 1280, 720, "-ko", true},
+                {"US", 1024, 768, "-en-4x3", false}, {"KR", 2560, 1440, "-ko-1440p", false}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.suffix);
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(r.width, r.height, r.country));
+        const std::string suffix = r.suffix;
+        auto shootOpen = [&](UIWindow& tWindow, const std::string& tName) {
+            tWindow.Open(false);
+            ASSERT_NO_FATAL_FAILURE(Snap("window-" + tName + suffix));
+            ASSERT_EQ(TopWindow(), &tWindow) << tName;
+        };
+        auto closeTop = [&] {
+            PressBack();
+            ASSERT_NO_FATAL_FAILURE(Settle());
+            ASSERT_NO_FATAL_FAILURE(DismissInterstitial());
+        };
+
+        ASSERT_NO_FATAL_FAILURE(shootOpen(*UIWindowManager::FindByClassName(WindowName::kOption), "options"));
+        ASSERT_NO_FATAL_FAILURE(closeTop());
+        UIWindowHelp& help = *UIWindowHelp::instance();
+        ASSERT_NO_FATAL_FAILURE(shootOpen(help, "help-1"));
+        for (size_t page = 2; page <= help.mPages.size(); ++page) {
+            help.Btn_NextPage();
+            ASSERT_NO_FATAL_FAILURE(Snap("window-help-" + std::to_string(page) + suffix));
+        }
+        ASSERT_NO_FATAL_FAILURE(closeTop());
+        if (r.all) {
+            ASSERT_NO_FATAL_FAILURE(shootOpen(*UIWindowHouseAD::instance(), "house-ad"));
+            ASSERT_NO_FATAL_FAILURE(closeTop());
+            UIWindowFreeCoin& freeCoin = *UIWindowFreeCoin::instance();
+            ASSERT_NO_FATAL_FAILURE(shootOpen(freeCoin, "free-coin"));
+            freeCoin.GetReward_VideoAD();
+            ASSERT_NO_FATAL_FAILURE(Snap("window-free-coin-video" + suffix));
+            ASSERT_NO_FATAL_FAILURE(closeTop());
+            ASSERT_NO_FATAL_FAILURE(shootOpen(*UIWindowTrialQuestion::instance(), "trial-question"));
+            ASSERT_NO_FATAL_FAILURE(closeTop());
+            PressBack();
+            ASSERT_NO_FATAL_FAILURE(Snap("window-exit" + suffix));
+            ASSERT_NO_FATAL_FAILURE(closeTop());
+        }
+
+        // A match of type 0, and at level 6 a death for the continue question.
+        ASSERT_NO_FATAL_FAILURE(Pick(0));
+        ASSERT_TRUE(Press("Btn_GameStart"));
+        ASSERT_TRUE(RunUntil([] { return InScene(GameSceneManager::SceneType::InGame); }, 2));
+        ASSERT_NO_FATAL_FAILURE(Run(3));
+        Flight_User& user = *GameManager::mPlayerData;
+        if (r.all) {
+            UIWindowInGame::instance()->NonCloseBack();
+            ASSERT_NO_FATAL_FAILURE(Snap("window-give-up" + suffix));
+            ASSERT_NO_FATAL_FAILURE(closeTop());
+        }
+        user.GetScore(StatData::instance()->LevelUp_EXP[5], false, "");
+        user.mKillCount = 12;
+        user.mGetTotalCoin = 23;
+        FlightObjectControl* killer = nullptr;
+        for (const engine::Ref<FlightObjectControl>& f : GameManager::mUserList)
+            if (f && f->mAllyNum != 0) killer = f.get();
+        ASSERT_TRUE(killer);
+        user.HitDamage(user.mCurrentHP + 1000, killer->mAllyNum, killer);
+        ASSERT_TRUE(RunUntil([] { return UIWindowContinueMsg::instance()->mIsOpen == true; }, 1));
+        ASSERT_NO_FATAL_FAILURE(Snap("window-continue" + suffix, 1.0f));
+
+        // Declined, with 50 kills in all: the result, and the review request over it.
+        GameManager::mUser_TotalKill = 50;
+        ASSERT_TRUE(Press("Btn_CancleContinue"));
+        ASSERT_TRUE(RunUntil([] { return UIWindowReview::instance()->mIsOpen == true; }, 1));
+        ASSERT_NO_FATAL_FAILURE(DismissInterstitial());
+        ASSERT_NO_FATAL_FAILURE(Snap("window-review" + suffix));
+        GameManager::mReviewClear = 1;
+        scene_->appPause(false);
+        ASSERT_NO_FATAL_FAILURE(Snap("window-review-thanks" + suffix));
+        ASSERT_NO_FATAL_FAILURE(closeTop());
+        ASSERT_NO_FATAL_FAILURE(Snap("window-result" + suffix));
+        UIWindowResult::instance()->GetCoinReward();
+        ASSERT_NO_FATAL_FAILURE(Snap("window-result-bonus" + suffix));
+        loop_.reset();
+        scene_.reset();
+        backend_.reset();
+    }
 }
 
 }  // namespace
