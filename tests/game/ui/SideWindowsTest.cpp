@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -94,10 +95,19 @@ protected:
 
     static int64_t Stored(const char* tKey) { return GameManager::SaveStore().getInt(tKey, -1); }
     bool Sent(const std::string& tEvent) const { return EventSent(folder_, tEvent); }
+    // The links the game opens from now on, in order.
+    void RecordLinks() {
+        services_->deviceBridge.attachSystem(nullptr, [this](const std::string& tUrl) {
+            links_.push_back(tUrl);
+            return true;
+        });
+    }
+
     bool BannerShown() const { return services_->adNetwork.shownBanner().has_value(); }
     bool FullScreenAdShown() const { return services_->adNetwork.fullScreenAd().has_value(); }
 
     engine::HeadlessBackend backend_;
+    std::vector<std::string> links_;
 };
 
 // Closed by the back key or by its button, after a video or without: the coins, the interstitial
@@ -232,10 +242,13 @@ TEST_F(SideWindowsTest, TheGamesServiceButtonSignsInAndOut) {
     EXPECT_EQ(toasts.size(), 2u);
 }
 
-// Each opening shows one of the three pictures with the tiles of its two games.
+// Each opening shows one of the three pictures with the tiles of its two games, which open
+// those games' store pages.
 TEST_F(SideWindowsTest, TheHouseAdShowsEachOfItsPicturesWithItsOwnApps) {
     ASSERT_NO_FATAL_FAILURE(ReachPlainMenu());
+    RecordLinks();
     UIWindowHouseAD& window = *UIWindowHouseAD::instance();
+    const StoreLinks& configured = GameManager::instance()->mStoreLinks;
     // Pictures told apart by their place in the atlas (this scene draws none).
     for (int i = 0; i < 3; ++i) {
         window.mpHouseAD_Window_Spr[size_t(i)].uv.x = 0.1f * float(i);
@@ -250,6 +263,10 @@ TEST_F(SideWindowsTest, TheHouseAdShowsEachOfItsPicturesWithItsOwnApps) {
         EXPECT_EQ(window.mpHouseAD_Window_Img->sprite.uv.x, window.mpHouseAD_Window_Spr[type].uv.x);
         EXPECT_EQ(window.mpHouseAD_App_Img[0]->sprite.uv.x, window.mpHouseAD_App_Spr[type].uv.x);
         EXPECT_EQ(window.mpHouseAD_App_Img[1]->sprite.uv.x, window.mpHouseAD_App_Spr[(type + 1) % 3].uv.x);
+        links_.clear();
+        for (const auto& tile : window.mpHouseAD_App_Img) tile->sceneObject().getComponent<engine::Button>()->onClick.invoke();
+        EXPECT_EQ(links_, (std::vector<std::string>{configured.houseAd[type][0], configured.houseAd[type][1]}));
+        EXPECT_NE(links_.front(), links_.back());
         window.Close(true);
     }
     EXPECT_EQ(seen, (std::set<int32_t>{0, 1, 2}));
@@ -303,7 +320,9 @@ TEST_F(SideWindowsTest, TheReviewIsAskedOnceARunAndNeverAfterTheStore) {
         EXPECT_TRUE(review.mReview_Window_0->activeSelf());
         EXPECT_FALSE(review.mReview_Window_1->activeSelf());
         if (c.rates) {
+            RecordLinks();
             ASSERT_TRUE(Press("Btn_GoToReview"));
+            EXPECT_EQ(links_, std::vector<std::string>{GameManager::instance()->mStoreLinks.app});
             EXPECT_TRUE(IsOpen(WindowName::kReview)) << "it stays for the player's return";
             EXPECT_EQ(Stored("User_Review"), 1);
             EXPECT_TRUE(Sent("review/ok=0"));
