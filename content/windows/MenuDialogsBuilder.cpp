@@ -134,10 +134,10 @@ private:
     // The picture of one of the maker's games and, under it, the tiles of the two apps it
     // advertises; each tile opens its app's store page.
     void BuildHouseAd(Transform& tTop) {
-        Dialog d = Frame(tTop, "HouseAD", {640, 560}, "추천 게임", "MORE FROM US", "Btn_HouseAD_Close");
+        Dialog d = Frame(tTop, "HouseAD", {640, 590}, "추천 게임", "MORE FROM US", "Btn_HouseAD_Close");
         UIWindowHouseAD& window = d.window->addComponent<UIWindowHouseAD>();
         mOut.houseAd = &window;
-        RectTransform& picture = Centered(d.panel->transform(), "Picture", {0, 40}, {512, 288});
+        RectTransform& picture = Centered(d.panel->transform(), "Picture", {0, 62}, {512, 288});
         Image& image = Picture(picture, mBook, FrameSpriteName("ui/housead", 0));
         image.preserveAspect = true;
         window.mpHouseAD_Window_Img = &image;
@@ -147,11 +147,11 @@ private:
         }
         for (int app = 0; app < 2; ++app) {
             const float x = app == 0 ? -130.0f : 130.0f;
-            RectTransform& tile = Box(d.panel->transform(), "App", {0.5f, 0}, {0.5f, 0}, {x, 50}, {96, 96});
+            RectTransform& tile = Box(d.panel->transform(), "App", {0.5f, 0}, {0.5f, 0}, {x, 74}, {96, 96});
             Button& button = PictureButton(tile, mBook, FrameSpriteName("ui/housead/tile", app), "Btn_HouseAD_GoToApp");
             button.onClick.add(Callback::member<&UIWindowHouseAD::Btn_HouseAD_GoToApp>(window, app));
             window.mpHouseAD_App_Img[static_cast<size_t>(app)] = button.sceneObject().getComponent<Image>();
-            RectTransform& caption = Box(d.panel->transform(), "AppCaption", {0.5f, 0}, {0.5f, 0.5f}, {x, 30}, {200, 30});
+            RectTransform& caption = Box(d.panel->transform(), "AppCaption", {0.5f, 0}, {0.5f, 0.5f}, {x, 50}, {200, 30});
             Say(caption, "설치하기", "GET IT", 22, kGold).bold = true;
         }
         BindHandlers(*d.window, window, UIWindowHouseAD::Handlers());
@@ -335,14 +335,14 @@ private:
 
     // Sound, the control side, the mini-map and the games service, a line each.
     void BuildOption(Transform& tTop) {
-        Dialog d = Frame(tTop, "Option", {640, 420}, "설정", "OPTIONS", "Btn_WindowClose");
+        Dialog d = Frame(tTop, "Option", {640, 440}, "설정", "OPTIONS", "Btn_WindowClose");
         UIWindowOption& window = d.window->addComponent<UIWindowOption>();
         mOut.option = &window;
         RectTransform& panel = *d.panel;
 
-        window.mSound_CheckImg = &Switch(OptionRow(panel, "Sound", 104, "icon/sound_on", "사운드", "SOUND"), "Btn_Sound");
+        window.mSound_CheckImg = &Switch(OptionRow(panel, "Sound", 92, "icon/sound_on", "사운드", "SOUND"), "Btn_Sound");
 
-        RectTransform& control = OptionRow(panel, "Control", 26, "icon/control_left", "조이스틱", "JOYSTICK");
+        RectTransform& control = OptionRow(panel, "Control", 14, "icon/control_left", "조이스틱", "JOYSTICK");
         RectTransform& sides = Box(control.transform(), "Btn_Control", {1, 0.5f}, {1, 0.5f}, {-14, 0}, {268, 56});
         Picture(sides, mBook, "ui/panel/row", true);
         sides.sceneObject().addComponent<Button>("Btn_Control");
@@ -350,11 +350,11 @@ private:
         window.mControl_RightCheckImg = &SideChoice(sides, 68, "오른쪽", "RIGHT");
 
         window.mMiniMap_CheckImg =
-            &Switch(OptionRow(panel, "MiniMap", -52, "icon/minimap", "미니맵", "MINI-MAP"), "Btn_MiniMap");
+            &Switch(OptionRow(panel, "MiniMap", -64, "icon/minimap", "미니맵", "MINI-MAP"), "Btn_MiniMap");
 
         // Signed in, the button offers to sign out; signed out, the indicator covers it with the
         // offer to sign in.
-        RectTransform& games = OptionRow(panel, "GamesService", -130, "icon/trophy", "게임 서비스", "GAMES");
+        RectTransform& games = OptionRow(panel, "GamesService", -142, "icon/trophy", "게임 서비스", "GAMES");
         RectTransform& login = Box(games.transform(), "Btn_GoogleLogin", {1, 0.5f}, {1, 0.5f}, {-14, 0}, {200, 60});
         PictureButton(login, mBook, "ui/button/grey", "Btn_GoogleLogin");
         Say(Centered(login.transform(), "Label", {0, 2}, {180, 40}), "로그아웃", "SIGN OUT", 22, kText).bold = true;
