@@ -340,9 +340,9 @@ private:
         mOut.option = &window;
         RectTransform& panel = *d.panel;
 
-        window.mSound_CheckImg = &Switch(OptionRow(panel, "Sound", 92, "icon/sound_on", "사운드", "SOUND"), "Btn_Sound");
+        window.mSound_CheckImg = &Switch(OptionRow(panel, "Sound", 100, "icon/sound_on", "사운드", "SOUND"), "Btn_Sound");
 
-        RectTransform& control = OptionRow(panel, "Control", 14, "icon/control_left", "조이스틱", "JOYSTICK");
+        RectTransform& control = OptionRow(panel, "Control", 20, "icon/control_left", "조이스틱", "JOYSTICK");
         RectTransform& sides = Box(control.transform(), "Btn_Control", {1, 0.5f}, {1, 0.5f}, {-14, 0}, {268, 56});
         Picture(sides, mBook, "ui/panel/row", true);
         sides.sceneObject().addComponent<Button>("Btn_Control");
@@ -350,11 +350,11 @@ private:
         window.mControl_RightCheckImg = &SideChoice(sides, 68, "오른쪽", "RIGHT");
 
         window.mMiniMap_CheckImg =
-            &Switch(OptionRow(panel, "MiniMap", -64, "icon/minimap", "미니맵", "MINI-MAP"), "Btn_MiniMap");
+            &Switch(OptionRow(panel, "MiniMap", -60, "icon/minimap", "미니맵", "MINI-MAP"), "Btn_MiniMap");
 
         // Signed in, the button offers to sign out; signed out, the indicator covers it with the
         // offer to sign in.
-        RectTransform& games = OptionRow(panel, "GamesService", -142, "icon/trophy", "게임 서비스", "GAMES");
+        RectTransform& games = OptionRow(panel, "GamesService", -140, "icon/trophy", "게임 서비스", "GAMES");
         RectTransform& login = Box(games.transform(), "Btn_GoogleLogin", {1, 0.5f}, {1, 0.5f}, {-14, 0}, {200, 60});
         PictureButton(login, mBook, "ui/button/grey", "Btn_GoogleLogin");
         Say(Centered(login.transform(), "Label", {0, 2}, {180, 40}), "로그아웃", "SIGN OUT", 22, kText).bold = true;
