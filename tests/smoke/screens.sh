@@ -36,10 +36,15 @@ run --quick-match 0 --seconds 8 --screenshot "$out/quick-match.png"
 mkdir "$data/upgrade-panel"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/upgrade-panel" --seed 2 \
     --script "$(dirname "$0")/upgrade-panel.script" --screenshot "$out/upgrade-panel.png"
+# The options window reached by a player's presses, on fresh saved data (a scripted run fails,
+# and so this check, when a press finds nothing to press).
+mkdir "$data/options-window"
+xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/options-window" --seed 7 \
+    --script "$(dirname "$0")/options-window.script" --screenshot "$out/options-window.png"
 # Every fighter of both sides in its four grades.
 run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
 
-python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 launch-menu quick-match upgrade-panel fighters <<'PY'
+python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 launch-menu quick-match upgrade-panel options-window fighters <<'PY'
 import struct, sys, zlib
 
 def pixels(path):
