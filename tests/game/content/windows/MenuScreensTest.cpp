@@ -1,6 +1,7 @@
 // Pictures of the main menu in a real window: each of the six fighter types, the locked ones
 // with their condition panels and again once unlocked, type 1 with its score reached, at 1280 x
-// 720 and 1024 x 768, and the menu in Korean. Each picture is kept in build/screenshots/ and must
+// 720 and 1024 x 768, and the menu in Korean; and every window of the game in both languages, some
+// also at 1024 x 768 and 2560 x 1440. Each picture is kept in build/screenshots/ and must
 // have content. It needs a display and runs with the window tests, under Xvfb
 // (SKYRAID_WINDOW_TESTS set); run anywhere else, it is skipped.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "game/ui/UIWindowHouseAD.h"
 #include "game/ui/UIWindowInGame.h"
 #include "game/ui/UIWindowMain.h"
+#include "game/ui/UIWindowOption.h"
 #include "game/ui/UIWindowResult.h"
 #include "game/ui/UIWindowReview.h"
 #include "game/ui/UIWindowTrialQuestion.h"
@@ -202,7 +204,7 @@ TEST_F(MenuScreensTest, EveryWindowInBothLanguages) {
             ASSERT_NO_FATAL_FAILURE(DismissInterstitial());
         };
 
-        ASSERT_NO_FATAL_FAILURE(shootOpen(*UIWindowManager::FindByClassName(WindowName::kOption), "options"));
+        ASSERT_NO_FATAL_FAILURE(shootOpen(*UIWindowOption::instance(), "options"));
         ASSERT_NO_FATAL_FAILURE(closeTop());
         UIWindowHelp& help = *UIWindowHelp::instance();
         ASSERT_NO_FATAL_FAILURE(shootOpen(help, "help-1"));
