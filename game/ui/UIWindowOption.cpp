@@ -65,6 +65,8 @@ void UIWindowOption::Btn_GoogleLogin() {
     }
     google->Option_GoogleLogin(engine::Callback::member<&UIWindowOption::Login_Success>(*this),
                                engine::Callback::member<&UIWindowOption::Login_Fail>(*this));
+    // A player the service still had signed in is signed in again at once, with neither action.
+    Show(mGoogleLogin_Img, !GameManager::mIsGoogleLogin);
 }
 
 void UIWindowOption::Login_Success() {

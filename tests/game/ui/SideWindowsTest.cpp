@@ -233,6 +233,14 @@ TEST_F(SideWindowsTest, TheGamesServiceButtonSignsInAndOut) {
     ASSERT_TRUE(RunUntil([] { return GameManager::mIsGoogleLogin; }, 2));
     EXPECT_FALSE(Shown(window.mGoogleLogin_Img));
 
+    // The flag lost while the service kept the player: signed in again at once.
+    GameManager::mIsGoogleLogin = false;
+    window.Open(true);
+    ASSERT_TRUE(Shown(window.mGoogleLogin_Img));
+    window.Btn_GoogleLogin();
+    EXPECT_TRUE(GameManager::mIsGoogleLogin);
+    EXPECT_FALSE(Shown(window.mGoogleLogin_Img));
+
     window.Btn_GoogleLogin();  // out again
     services_->gamesService.settings().signInFails = true;
     window.Btn_GoogleLogin();
