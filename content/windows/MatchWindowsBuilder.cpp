@@ -4,6 +4,7 @@
 
 #include "content/art/SpriteBook.h"
 #include "content/windows/UiKit.h"
+#include "content/windows/WindowAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -51,7 +52,8 @@ public:
     }
 
 private:
-    // A window's canvas with the dimming cover and the dialog panel of tSize, titled.
+    // A window's canvas with the dimming cover and the dialog panel of tSize, titled; the panel
+    // pops as the window opens and closes.
     template <class T>
     T& Window(const char* tName, Vec2 tSize, const char* tKorean, const char* tEnglish, RectTransform*& tPanel) {
         SceneObject& root = *uikit::MakeCanvas(mParent, tName, kSortOrder).root;
@@ -63,6 +65,7 @@ private:
         Picture(*tPanel, mBook, "ui/panel/dialog", true);
         RectTransform& title = Centered(tPanel->transform(), "Title", {0, tSize.y * 0.5f - kTitleBarMiddle}, {tSize.x - 80, 52});
         Say(title, tKorean, tEnglish, 34, kText);
+        AddWindowAnimation(root, "Panel");
         return root.addComponent<T>();
     }
 

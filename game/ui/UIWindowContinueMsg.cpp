@@ -104,12 +104,15 @@ void UIWindowContinueMsg::Close(bool tForce) {
     Retry(mIsContinue ? AnalyticsCode::Retry_OK : AnalyticsCode::Retry_Cancle, GameManager::mContinueCount);
 }
 
-void UIWindowContinueMsg::OnAfterClose() {
-    GameManager::mIsActive_Continue = false;
+// The countdown ends with the close itself, not after the window's close clip: run out during
+// the clip, it would hand a paid continue over to the result.
+void UIWindowContinueMsg::OnBeforeClose() {
     mIsContinueTime = false;
     if (mContinueTimer) stopRoutine(mContinueTimer);
     mContinueTimer.reset();
 }
+
+void UIWindowContinueMsg::OnAfterClose() { GameManager::mIsActive_Continue = false; }
 
 std::span<const HandlerRow<UIWindowContinueMsg>> UIWindowContinueMsg::Handlers() {
     static constexpr HandlerRow<UIWindowContinueMsg> kRows[] = {

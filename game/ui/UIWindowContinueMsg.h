@@ -30,6 +30,7 @@ public:
     void Close(bool tForce = false) override;  // also sends "retry_ok" or "retry_cancle"
     void OnBeforeOpen() override;
     void OnAfterOpen() override;
+    void OnBeforeClose() override;  // stops the countdown
     void OnAfterClose() override;
     // The back key declines, as the decline button does: a dead player is never left without
     // a way on.

@@ -379,6 +379,20 @@ TEST_F(MatchWindowsTest, PayingExactlyThePriceLeavesNoCoinsAndTheMusicPlaysAgain
     EXPECT_EQ(UIWindowContinueMsg::ContinuePrice(), 150);
 }
 
+// Paid in the countdown's last tenth of a second, the continue holds: the countdown ends with the
+// window's close, not when its close clip has played.
+TEST_F(MatchWindowsTest, AContinuePaidAtTheLastMomentIsNoDecline) {
+    GameManager::mUser_Coin = 50;
+    ASSERT_NO_FATAL_FAILURE(DieAt(6));
+    RunUntil(loop(), 6.55f, [] { return false; });
+    ASSERT_TRUE(IsOpen(UIWindowContinueMsg::instance()));
+    UIWindowContinueMsg::instance()->Btn_DoContinue_Coin();
+    RunUntil(loop(), 0.5f, [] { return false; });
+    EXPECT_FALSE(IsOpen(UIWindowResult::instance()));
+    EXPECT_FALSE(Sent("retry/retry_cancle=0"));
+    EXPECT_FALSE(user->mIsDestroy);
+}
+
 TEST_F(MatchWindowsTest, AScoreEqualToTheBestIsNoNewBest) {
     user->GetScore(30, false, "");
     GameManager::mUser_BestScore = user->mGetTotalExp;
