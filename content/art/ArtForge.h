@@ -56,6 +56,9 @@
 //   ui/button/video [p]          purple, a camera in its left 96 pixels; sliced 96, 40, 40, 40    240 x 96
 //   ui/button/round, ui/button/close [p], ui/button/left [p], ui/button/right [p]                 128, 72, 96, 96
 //   ui/panel/window|dark|header|slot       sliced panels                                          256, 128, 256 x 80, 96
+//                                the header's middle (x 36..220, y 18..62) is a flat deep orange
+//                                that white and gold text read on
+//   ui/panel/solid               the dark panel nearly opaque, for texts over the moving arena       128
 //   ui/panel/dialog              window with an orange title bar; sliced 44, 44, 44, 104: the bar
 //                                is 60 tall, its middle 45 below the top edge                     288 x 288
 //   ui/panel/row                 a faint plate for a line of text; sliced 20 all round              128 x 64

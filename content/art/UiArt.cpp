@@ -231,19 +231,25 @@ engine::RgbaImage DrawWindowPanel() {
     return c.image();
 }
 
-engine::RgbaImage DrawDarkPanel() {
+// tAlpha: how much of what lies under it shows through; the HUD's panels are nearly opaque so
+// their texts read over anything the arena puts behind them (hazard stripes, islands, sun glare).
+engine::RgbaImage DrawDarkPanel(float tAlpha) {
     VectorCanvas c = PixelCanvas(128, 128);
-    c.fillRoundedRect({2, 2, 124, 124}, 22, Color(0.03f, 0.07f, 0.12f, 0.62f));
+    c.fillRoundedRect({2, 2, 124, 124}, 22, Color(0.03f, 0.07f, 0.12f, tAlpha));
     c.stroke(engine::Path().addRoundedRect({3, 3, 122, 122}, 21), 2, Color(1, 1, 1, 0.22f));
     return c.image();
 }
 
+// An orange ribbon whose middle, where its white and gold texts sit, is a flat deep red-orange:
+// a bright face there would leave gold text unreadable. The lit orange shows as a rim and a
+// gloss along the top edge, above the text.
 engine::RgbaImage DrawHeaderRibbon() {
     VectorCanvas c = PixelCanvas(256, 80);
     c.fillRoundedRect({2, 2, 252, 72}, 20, Color(0, 0, 0, 0.35f));
-    c.fillRoundedRect({2, 6, 252, 72}, 20, Hex(0x7a2410));
+    c.fillRoundedRect({2, 6, 252, 72}, 20, Hex(0x5e1a0a));
     c.fillRoundedRect({5, 11, 246, 64}, 17, Paint::linear({0, 75}, {0, 11}, {{0, Hex(0xffb25a)}, {0.5f, Hex(0xf0702a)}, {1, Hex(0xc8461a)}}));
-    c.fillRoundedRect({12, 46, 232, 24}, 12, Paint::linear({0, 70}, {0, 46}, {{0, Color(1, 1, 1, 0.4f)}, {1, Color(1, 1, 1, 0.04f)}}));
+    c.fillRoundedRect({9, 15, 238, 54}, 14, Paint::linear({0, 69}, {0, 15}, {{0, Hex(0x9c3412)}, {1, Hex(0x80280c)}}));
+    c.fillRoundedRect({14, 64, 228, 7}, 3.5f, Color(1, 1, 1, 0.28f));
     return c.image();
 }
 
@@ -353,7 +359,8 @@ void DrawUiFrames(Sheet& tSheet) {
         tSheet.Add(named("ui/button/right"), DrawArrowButton(true, pressed), 100);
     }
     tSheet.AddSliced("ui/panel/window", DrawWindowPanel(), SliceBorder{64, 64, 64, 64});
-    tSheet.AddSliced("ui/panel/dark", DrawDarkPanel(), SliceBorder{32, 32, 32, 32});
+    tSheet.AddSliced("ui/panel/dark", DrawDarkPanel(0.62f), SliceBorder{32, 32, 32, 32});
+    tSheet.AddSliced("ui/panel/solid", DrawDarkPanel(0.95f), SliceBorder{32, 32, 32, 32});
     tSheet.AddSliced("ui/panel/header", DrawHeaderRibbon(), SliceBorder{36, 30, 36, 30});
     tSheet.AddSliced("ui/panel/slot", DrawSlot(), SliceBorder{24, 24, 24, 24});
     tSheet.AddSliced("ui/bar/frame", DrawBarFrame(), SliceBorder{14, 14, 14, 14});

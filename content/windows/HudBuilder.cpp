@@ -32,8 +32,6 @@ using uikit::Picture;
 using uikit::ShadowedText;
 using uikit::Text;
 
-// The player's own row of the ranking.
-constexpr Color kMyRow = Color::rgb(0x3fb6ff, 0.45f);
 // The recharge sweep: a warm light over the dimmed icon, so the button brightens as it fills.
 constexpr Color kCooldownSweep = Color::rgb(0xfff1b8, 0.5f);
 
@@ -167,7 +165,7 @@ private:
 
         RectTransform& rows = Box(panel.transform(), "RankRows", {0.5f, 1}, {0.5f, 1}, {0, -kRankHeader + 4},
                                   {kRankWidth - 10, kRows * kRankRow + 14});
-        Picture(rows, mBook, "ui/panel/dark").color = Color(1, 1, 1, 0.85f);
+        Picture(rows, mBook, "ui/panel/solid");
         mHud.rankRows = &rows.sceneObject();
         mWindow->mRankObject = &rows.sceneObject();
         for (int i = 0; i < kRows; ++i) BuildRankRow(rows.transform(), i);
@@ -178,7 +176,7 @@ private:
         const float width = kRankWidth - 22;
         RectTransform& line = Box(tRows, "RankRow", {0.5f, 1}, {0.5f, 1}, {0, -8 - tRow * kRankRow}, {width, kRankRow - 2});
         RectTransform& mine = Box(line.transform(), "MyFrame", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {width, kRankRow - 2});
-        Picture(mine, mBook, "ui/panel/slot").color = kMyRow;
+        Picture(mine, mBook, "ui/panel/slot").color = HudBuilder::kOwnRow;
         mine.sceneObject().setActive(false);
         mCached.mRanking_MyFrame[row] = &mine.sceneObject();
 
@@ -236,7 +234,7 @@ private:
     void BuildUpgradePanel(Transform& tTop) {
         const float height = kUpgradeHeader + 8 * kUpgradeRow + 14;
         RectTransform& panel = Box(tTop, "SkillUpMenu", {0, 1}, {0, 1}, GameManager::kSkillUpPanelRest, {kUpgradeWidth, height});
-        Picture(panel, mBook, "ui/panel/dark", true).color = Color(1, 1, 1, 0.92f);
+        Picture(panel, mBook, "ui/panel/solid", true);
         mCached.mSkillUP_Menu = &panel.sceneObject();
         panel.sceneObject().addComponent<CachedGroup>();  // changes only when a point is spent
         RectTransform& header = Box(panel.transform(), "Header", {0.5f, 1}, {0.5f, 1}, {0, -6}, {kUpgradeWidth - 16, 42});

@@ -46,6 +46,9 @@ struct Hud {
 class HudBuilder {
 public:
     static constexpr engine::Vec2 kReference{1280, 720};
+    // The lit plate under the player's own row of the ranking: deep enough that the row's white
+    // name and gold score stay readable on it.
+    static constexpr engine::Color kOwnRow = engine::Color::rgb(0x1d6fb8, 0.6f);
 
     // Builds the HUD window under tParent and fills tCached's HUD members. The upgrade panel and
     // the banner start hidden; the window is put into its initial state (closed) by the window

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "content/art/ArtForge.h"
+#include "content/windows/HudBuilder.h"
+#include "content/windows/UiKit.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/CachedManager.h"
@@ -186,6 +188,72 @@ TEST_F(ArtForgeTest, PlayerLiveryIsGreenOrBlueAndRivalsAreRed) {
             EXPECT_TRUE(user >= 60 && user <= 240) << "type " << type << " grade " << grade << ": player hue " << user;
             EXPECT_LE(HueDistance(rival, 0), 30.0f) << "type " << type << " grade " << grade << ": rival hue " << rival;
         }
+    }
+}
+
+// WCAG 2 relative luminance of an opaque colour, and the contrast ratio of two.
+double Luminance(engine::Color c) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+double Contrast(engine::Color a, engine::Color b) {
+    double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+engine::Color ColorOf(uint32_t px) {
+    return {float(px >> 24) / 255, float((px >> 16) & 0xff) / 255, float((px >> 8) & 0xff) / 255, float(px & 0xff) / 255};
+}
+
+// `top` (straight alpha) laid over an opaque `below`.
+engine::Color Over(engine::Color top, engine::Color below) {
+    auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
+    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
+}
+
+// The HUD's texts sit on the ribbon, on the dark panels, and on the player's lit ranking row;
+// the panels lie over the moving arena, whose brightest spots (whitecaps, clouds, the hazard
+// stripes) come close to white. Every pixel behind a text, over white, must leave the text
+// WCAG AA contrast (4.5:1; the HUD's texts are 16 to 22 units, normal-size text).
+TEST_F(ArtForgeTest, HudTextsReadOnEveryPanelOverAnyBackground) {
+    struct Layer {
+        const char* sprite;
+        engine::Color tint;
+    };
+    struct Case {
+        std::vector<Layer> layers;  // bottom first, laid over white
+        engine::Rect behindText;    // where the texts sit, as fractions of each picture (y down)
+        std::vector<engine::Color> texts;
+        const char* where;
+    };
+    const engine::Rect middle{0.3f, 0.3f, 0.4f, 0.4f};
+    const engine::Rect ribbonMiddle{36.0f / 256, 18.0f / 80, 184.0f / 256, 44.0f / 80};
+    const engine::Color white = engine::colors::white;
+    using uikit::kGold, uikit::kMuted, uikit::kText;
+    const Case cases[] = {
+        {{{"ui/panel/header", white}}, ribbonMiddle, {kText, kGold}, "the header ribbon (RANKING, SHOT DOWN, SKILL POINT)"},
+        {{{"ui/panel/solid", white}}, middle, {kText, kGold, kMuted}, "the ranking's and the upgrade panel's plate"},
+        {{{"ui/panel/solid", white}, {"ui/panel/slot", HudBuilder::kOwnRow}}, middle, {kText, kGold},
+         "the player's ranking row"},
+    };
+    for (const Case& c : cases) {
+        double worst = 1e9;
+        for (int j = 0; j < 16; ++j) {
+            for (int i = 0; i < 32; ++i) {
+                const float u = c.behindText.x + c.behindText.w * (float(i) + 0.5f) / 32;
+                const float v = c.behindText.y + c.behindText.h * (float(j) + 0.5f) / 16;
+                engine::Color behind = white;
+                for (const Layer& layer : c.layers) {
+                    const ArtPicture* p = find(layer.sprite);
+                    ASSERT_NE(p, nullptr) << layer.sprite;
+                    engine::Color px = ColorOf(p->image.at(int(u * float(p->image.width)), int(v * float(p->image.height))));
+                    px = {px.r * layer.tint.r, px.g * layer.tint.g, px.b * layer.tint.b, px.a * layer.tint.a};
+                    behind = Over(px, behind);
+                }
+                for (engine::Color text : c.texts) worst = std::min(worst, Contrast(text, behind));
+            }
+        }
+        EXPECT_GE(worst, 4.5) << c.where << ": the least readable text has a contrast of " << worst << ":1";
     }
 }
 
