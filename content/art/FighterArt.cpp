@@ -31,6 +31,7 @@ struct Body {
     int blades = 3;
     bool glazedNose = false;      // a bombardier's glass nose instead of an engine
     bool radialCowl = false;      // a radial engine: cowl lip in front, cooling gills behind
+    bool contraProp = false;      // two propellers turning against each other, one behind the other
     bool fin = false;             // carries a vertical fin at its tail
     bool tailBand = false;        // carries the grade band near its tail
     float exhaustY0 = 0, exhaustY1 = 0;  // exhaust stubs along its sides, none when equal
@@ -182,25 +183,27 @@ Airframe Radial() {
     return a;
 }
 
-// Slim racer with swept wings and tailplane (dash).
+// A late-war speed fighter (dash): contra-rotating propellers on a long slim nose, a straight
+// laminar wing with a forward-swept trailing edge and square-cut tips, a bubble canopy.
 Airframe Racer() {
     Airframe a;
-    a.wingHalf = {{0, 14}, {40, -8.2f}, {43, -10.2f}, {43.6f, -13.8f}, {41.2f, -17.4f}, {0, -6}};
-    a.tailHalf = {{0, -29.5f}, {14, -37.6f}, {15, -40.2f}, {12.4f, -41.6f}, {0, -38}};
-    Body f = Fuselage(MirroredSmooth({{0, 44}, {3, 41}, {4.3f, 32}, {4.6f, 16}, {4.1f, 0}, {3.1f, -18},
-                                      {1.9f, -34}, {0, -45}}),
-                      4.6f, 44, 34, -45);
-    f.propRadius = 13;
-    f.exhaustY0 = 22;
-    f.exhaustY1 = 32;
+    a.wingHalf = {{0, 11}, {36.5f, 5.2f}, {38.6f, 4}, {39.2f, 1.2f}, {38.8f, -1.6f}, {37, -2.6f}, {0, -10}};
+    a.tailHalf = {{0, -31}, {13.2f, -32.6f}, {14.6f, -34}, {14.4f, -36.6f}, {12.6f, -37.8f}, {0, -38.6f}};
+    Body f = Fuselage(MirroredSmooth({{0, 45}, {3.4f, 43}, {4.8f, 36}, {5.2f, 22}, {5.1f, 6}, {4.3f, -12},
+                                      {2.8f, -28}, {1.7f, -38}, {0, -44}}),
+                      5.2f, 45, 35, -44);
+    f.propRadius = 14;
+    f.contraProp = true;
+    f.exhaustY0 = 23;
+    f.exhaustY1 = 33;
     a.bodies.push_back(f);
-    a.canopyCenter = {0, -3};
-    a.canopyRadii = {2.8f, 7.6f};
-    a.marking = {25, -4.8f};
-    a.markingRadius = 4.6f;
-    a.guns = {{10, 8.2f}, {14, 5.9f}};
-    a.flapY = -9;
-    a.flapSlope = -0.3f;
+    a.canopyCenter = {0, 1};
+    a.canopyRadii = {3.3f, 6.6f};
+    a.marking = {26, 1.4f};
+    a.markingRadius = 5;
+    a.guns = {{12, 9.6f}, {16, 8.9f}};
+    a.flapY = -5;
+    a.flapSlope = -0.12f;
     a.tailBandY = -25;
     a.seed = 53;
     return a;
@@ -273,8 +276,8 @@ Livery LiveryOf(bool user, int grade) {
     l.edge = Hex(0xf3c64b);
     l.glass = Hex(0x284f6e);
     if (user) {
-        const uint32_t skins[4] = {0x6e7c3d, 0x687d3a, 0x5d7c3e, 0x3e4c2b};
-        const uint32_t mottles[4] = {0x55622e, 0x52652d, 0x47632f, 0x323f25};
+        const uint32_t skins[4] = {0x8c9a55, 0x687d3a, 0x5d7c3e, 0x3e4c2b};
+        const uint32_t mottles[4] = {0x8c9a55, 0x45552a, 0x47632f, 0x323f25};
         const uint32_t trims[4] = {0x8cc4ea, 0xf1c21b, 0x86c5f0, 0x7cc8f6};
         const uint32_t trims2[4] = {0xf2f1ea, 0x8cc4ea, 0xf6f6f0, 0xf6f6f0};
         l.skin = Hex(skins[grade]);
@@ -284,8 +287,8 @@ Livery LiveryOf(bool user, int grade) {
         l.spinner = grade == 3 ? l.edge : l.trim;
         l.glow = Hex(0x8fdcff);  // the player's aces shine sky blue, the rivals' burn red-orange
     } else {
-        const uint32_t skins[4] = {0x99a1a9, 0x939ba4, 0x7d858e, 0x3b3f46};
-        const uint32_t mottles[4] = {0x7c848d, 0x767e88, 0x646b74, 0x2e3238};
+        const uint32_t skins[4] = {0xbcc3ca, 0x939ba4, 0x717983, 0x3b3f46};
+        const uint32_t mottles[4] = {0xbcc3ca, 0x666e78, 0x575e67, 0x2e3238};
         const uint32_t trims[4] = {0xc9342a, 0xd0362b, 0xd83a2e, 0xdc2f2f};
         const uint32_t trims2[4] = {0x24262a, 0xecc443, 0xf4f2ec, 0xf3c64b};
         l.skin = Hex(skins[grade]);
@@ -301,6 +304,10 @@ Livery LiveryOf(bool user, int grade) {
 }
 
 // --- Painting -------------------------------------------------------------------------------
+
+// A new pilot's fighter is delivered in plain factory paint; the camouflage comes with the first
+// grade, and the ace flies a dark scheme of its own.
+bool Camouflaged(int grade) { return grade >= 1 && grade < 3; }
 
 float MaxX(const Poly& p) {
     float m = 0;
@@ -423,7 +430,7 @@ void Checker(VectorCanvas& c, const Poly& piece, float y0, float y1, float cell,
 
 void PaintBody(VectorCanvas& c, const Body& b, const Livery& l, int grade, uint32_t seed) {
     Fill(c, b.shape, CylinderAcross(b.cx - b.halfWidth, b.cx + b.halfWidth, l.skin));
-    if (grade < 3) {
+    if (Camouflaged(grade)) {
         Poly camo = ClipConvex(b.shape, BandY(b.tailY, b.cowlY));
         Camouflage(c, camo, l.mottle, seed);
     }
@@ -452,7 +459,7 @@ void PaintBody(VectorCanvas& c, const Body& b, const Livery& l, int grade, uint3
             FillClipped(c, gills, BandX(b.cx + x, b.cx + x + 0.5f), Color(0, 0, 0, 0.35f));
     }
     // Racing or ace stripe down the spine.
-    if (grade >= 2 && b.fin) FillClipped(c, ClipConvex(b.shape, BandY(b.tailY + 4, b.cowlY)), BandX(b.cx - 0.9f, b.cx + 0.9f),
+    if (grade >= 2 && b.fin) FillClipped(c, ClipConvex(b.shape, BandY(b.tailY + 4, b.cowlY)), BandX(b.cx - 1.4f, b.cx + 1.4f),
                                          grade == 3 ? l.edge.withAlpha(0.9f) : l.trim2.withAlpha(0.85f));
     // Panel joints across the body.
     for (float t : {0.3f, 0.62f}) {
@@ -491,9 +498,13 @@ void PaintWingHalf(VectorCanvas& c, const Poly& wing, const Airframe& a, const L
     // A lit sliver along the leading edge: the wing in a light tone, then the surface shifted back.
     Fill(c, wing, Lighter(l.skin, 0.38f));
     Fill(c, ClipConvex(Translate(wing, {0, -1.1f}), wing), SheenAlong({0, top}, {0, bottom}, l.skin));
-    if (grade < 3) Camouflage(c, wing, l.mottle, a.seed + (right ? 0 : 101));
+    if (Camouflaged(grade)) Camouflage(c, wing, l.mottle, a.seed + (right ? 0 : 101));
+    if (grade >= 1) {  // a broad band across the wing inboard of the marking
+        const float outer = a.marking.x - a.markingRadius - 1.5f, inner = std::max(outer - span * 0.14f, 6.0f);
+        FillClipped(c, wing, right ? BandX(inner, outer) : BandX(-outer, -inner), grade >= 2 ? l.trim2 : l.trim);
+    }
     if (grade >= 2) {  // coloured tips, and two stripes beside the marking where they fit
-        const float tip = span * 0.86f, width = span * 0.06f;
+        const float tip = span * 0.8f, width = span * 0.06f;
         FillClipped(c, wing, right ? BandX(tip, 1000) : BandX(-1000, -tip), l.trim);
         float s0 = a.marking.x + a.markingRadius + 1.2f;
         if (s0 + 2 * width > tip) s0 = a.marking.x - a.markingRadius - 1.2f - 2 * width;
@@ -535,7 +546,9 @@ void PaintFighter(VectorCanvas& c, const Airframe& a, const Livery& l, int grade
     for (int i = 0; i < 2; ++i) {
         Fill(c, tails[i], SheenAlong({0, MaxY(tails[i])}, {0, MinY(tails[i])}, l.skin));
         PanelBand(c, tails[i], BandY(MinY(tails[i]) + 2.2f, MinY(tails[i]) + 2.6f), 0.3f);
-        if (grade >= 1) FillClipped(c, tails[i], i == 0 ? BandX(MaxX(tails[0]) * 0.78f, 1000) : BandX(-1000, -MaxX(tails[0]) * 0.78f), l.trim);
+        // Tailplane tips from the first grade, most of the tailplane from the second.
+        const float from = MaxX(tails[0]) * (grade >= 2 ? 0.4f : 0.78f);
+        if (grade >= 1) FillClipped(c, tails[i], i == 0 ? BandX(from, 1000) : BandX(-1000, -from), l.trim);
     }
     if (grade == 3) Rim(c, Offset(WholeOf(a.tailHalf), -0.45f), 0.9f, l.edge);
     for (int i = 0; i < 2; ++i) PaintWingHalf(c, wings[i], a, l, grade, i == 0);
@@ -553,8 +566,11 @@ void PaintFighter(VectorCanvas& c, const Airframe& a, const Livery& l, int grade
             Fill(c, Star({a.canopyCenter.x + 7.5f + float(i) * 3.4f, a.canopyCenter.y - 10}, 1.5f, 0.65f, 5), l.edge);
     }
     for (const Body& b : a.nacelles) Propeller(c, {b.cx, b.noseY}, b.propRadius, b.blades, l, grade);
-    for (const Body& b : a.bodies)
-        if (b.propRadius > 0) Propeller(c, {b.cx, b.noseY}, b.propRadius, b.blades, l, grade);
+    for (const Body& b : a.bodies) {
+        if (b.propRadius <= 0) continue;
+        if (b.contraProp) Propeller(c, {b.cx, b.noseY - 3.2f}, b.propRadius * 0.96f, b.blades, l, grade);
+        Propeller(c, {b.cx, b.noseY}, b.propRadius, b.blades, l, grade);
+    }
 }
 
 engine::RgbaImage DrawFighter(const Airframe& a, bool user, int grade) {

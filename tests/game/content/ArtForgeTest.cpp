@@ -191,6 +191,53 @@ TEST_F(ArtForgeTest, PlayerLiveryIsGreenOrBlueAndRivalsAreRed) {
     }
 }
 
+// A picture averaged down to n x n pixels, as the arena shows a fighter (about 50 pixels across
+// at 1280 x 720): premultiplied RGB per pixel.
+std::vector<std::array<float, 3>> Shrunk(const engine::RgbaImage& image, int n) {
+    std::vector<std::array<float, 3>> out(size_t(n * n));
+    std::vector<float> weight(size_t(n * n));
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t px = image.at(x, y);
+            const float a = float(px & 0xff) / 255;
+            const size_t cell = size_t(y * n / image.height * n + x * n / image.width);
+            for (int k = 0; k < 3; ++k) out[cell][size_t(k)] += a * float((px >> (24 - 8 * k)) & 0xff) / 255;
+            weight[cell] += 1;
+        }
+    }
+    for (size_t i = 0; i < out.size(); ++i)
+        for (float& v : out[i]) v /= weight[i];
+    return out;
+}
+
+// How many of the small pixels differ clearly (by more than a tenth in some channel).
+float ShareChanged(const engine::RgbaImage& a, const engine::RgbaImage& b, int n) {
+    const auto sa = Shrunk(a, n), sb = Shrunk(b, n);
+    int changed = 0;
+    for (size_t i = 0; i < sa.size(); ++i) {
+        float d = 0;
+        for (size_t k = 0; k < 3; ++k) d = std::max(d, std::abs(sa[i][k] - sb[i][k]));
+        changed += d > 0.1f;
+    }
+    return float(changed) / float(sa.size());
+}
+
+// Each grade a fighter climbs shows at play size: a clear part of its small picture changes (a
+// new scheme, bands, tips), not only the colour of the nose and the tail tip, which change a few
+// pixels.
+TEST_F(ArtForgeTest, EachGradeStepShowsAtPlaySize) {
+    for (bool user : {true, false}) {
+        for (int type = 0; type < 6; ++type) {
+            for (int grade = 0; grade < 3; ++grade) {
+                const float share = ShareChanged(find(FlightSpriteName(user, type, grade))->image,
+                                                 find(FlightSpriteName(user, type, grade + 1))->image, 50);
+                EXPECT_GE(share, 0.08f) << (user ? "player" : "rival") << " type " << type << ": grade " << grade
+                                      << " to " << grade + 1 << " changes " << share * 100 << " % of the picture";
+            }
+        }
+    }
+}
+
 // WCAG 2 relative luminance of an opaque colour, and the contrast ratio of two.
 double Luminance(engine::Color c) {
     auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
