@@ -25,8 +25,9 @@
 //   score/<kind>                 kind 0..4: triangle, square, pentagon, hexagon, circle; at scale 1  2.56 x 2.56
 //   coin/<frame>                 8 frames of a spinning coin, frame 0 face on                        0.8 x 0.8
 //   bullet/ally, bullet/enemy    the player side's and everyone else's bullets                      0.4 x 0.6
-//   laser/body                   the laser beam's bolt (the beam is scaled 4.5 to 6.75 in play)     0.42 x 1
-//   laser/<frame>                6 frames of the bolt's crackle, drawn over the body                 0.42 x 1
+//   laser/body                   the laser beam: a glowing head and its fading wake, pivot at the
+//                                head's middle, 0.54 below the top (scaled 4.5 to 6.75 in play)      0.3 x 1.8
+//   laser/<frame>                6 frames of crackle round the beam's head                           0.42 x 1
 //   fx/explosion/<frame>         8 frames: a fighter or score object destroyed                       4 x 4
 //   fx/hit/<frame>               4 frames: a bullet striking                                        1 x 1
 //   fx/heal/<frame>              8 frames: the heal skill around the fighter                         4.8 x 4.8

@@ -40,16 +40,36 @@ engine::RgbaImage DrawBullet(Color glow, Color core) {
     return c.image();
 }
 
-// The laser's bolt: a lance of light, pointed at the front.
+// The laser beam: a white-hot core in a cyan glow, brightest at its head, where it strikes, and
+// trailing a long wake of light that fades behind it. 48 x 288 canvas units, y up from the
+// centre; the head's middle, the picture's pivot, is kBeamRoot above the centre.
+constexpr float kBeamRoot = 86;
+constexpr float kBeamHeadReach = 50, kBeamHeadBack = 44;  // the striking part around the pivot
+
 engine::RgbaImage DrawLaserBody() {
-    VectorCanvas c = MakeCanvas(40, 96, 40);  // 40 x 96 box
-    c.fillEllipse({0, 0}, {19, 47}, 0, Paint::radial({0, 0}, 47, {{0, Hex(0x46e0ff, 0.55f)}, {0.55f, Hex(0x2a8cff, 0.22f)}, {1, Hex(0x2a8cff, 0)}}));
-    Poly outer = MirroredSmooth({{0, 46}, {6, 32}, {9, 8}, {8, -22}, {4, -40}, {0, -46}});
-    Fill(c, outer, Paint::linear({-9, 0}, {9, 0}, {{0, Hex(0x2b8dff, 0.75f)}, {0.5f, Hex(0x9ff4ff)}, {1, Hex(0x2b8dff, 0.75f)}}));
-    Poly inner = MirroredSmooth({{0, 40}, {2.6f, 26}, {3.8f, 6}, {3.2f, -24}, {0, -40}});
-    Fill(c, inner, Color(1, 1, 1, 0.95f));
+    VectorCanvas c = MakeCanvas(48, 288, 48);
+    const float head = kBeamRoot + kBeamHeadReach, back = kBeamRoot - kBeamHeadBack, bottom = -142;
+    struct Layer {
+        float halfWidth;
+        Color color;
+    };
+    const Layer layers[] = {{23, Hex(0x2a8cff, 0.2f)}, {15, Hex(0x46c8ff, 0.34f)}, {8, Hex(0x8ff0ff, 0.8f)},
+                            {3.6f, Hex(0xf4ffff)}};
+    for (const Layer& l : layers) {
+        const float w = l.halfWidth;
+        Poly beam = MirroredSmooth({{0, head + 4 - w * 0.3f}, {w * 0.75f, head - w * 0.9f}, {w, back + 12},
+                                    {w * 0.8f, back - 50}, {w * 0.35f, bottom + 24}, {0, bottom}});
+        Fill(c, beam, Paint::linear({0, back}, {0, bottom}, {{0, l.color}, {0.55f, l.color.withAlpha(l.color.a * 0.35f)},
+                                                            {1, l.color.withAlpha(0)}}));
+    }
+    // The flare where the beam strikes.
+    SoftDot(c, {0, kBeamRoot + 10}, 22, Hex(0xc8fbff, 0.7f));
+    SoftDot(c, {0, kBeamRoot + 14}, 10, Hex(0xffffff, 0.9f));
     return c.image();
 }
+
+// The picture's pivot as a fraction of its height from the bottom.
+constexpr engine::Vec2 kBeamPivot{0.5f, (144 + kBeamRoot) / 288};
 
 // Crackle over the bolt: a few jagged arcs and sparks that change from frame to frame.
 engine::RgbaImage DrawLaserFrame(int frame) {
@@ -339,7 +359,7 @@ engine::RgbaImage DrawUnlock(float t) {
 void DrawProjectiles(Sheet& tSheet) {
     tSheet.Add("bullet/ally", DrawBullet(Hex(0xffb52a), Hex(0xfff27a)), 80);
     tSheet.Add("bullet/enemy", DrawBullet(Hex(0xff3b4e), Hex(0xffa0b0)), 80);
-    tSheet.Add("laser/body", DrawLaserBody(), 96);
+    tSheet.Add("laser/body", DrawLaserBody(), 160, kBeamPivot);
     for (int i = 0; i < ArtFrames::kLaser; ++i) tSheet.Add(FrameSpriteName("laser", i), DrawLaserFrame(i), 96);
 }
 

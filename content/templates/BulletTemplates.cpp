@@ -26,7 +26,8 @@ void BuildBullet(engine::SceneObject& tRoot, const engine::Sprite& tSprite) {
 void BuildLaser(engine::SceneObject& tRoot, const engine::Sprite& tBeam, const std::vector<engine::Sprite>& tFrames) {
     tRoot.setTag("LaserBullet");
     LaserBulletControl& laser = tRoot.addComponent<LaserBulletControl>();
-    laser.mpSprite = &AddSprite(Child(tRoot, "Beam"), tBeam, size::kLaser, order::kLaser);
+    // The beam's picture reaches far behind its hit box: the wake of light it leaves.
+    laser.mpSprite = &AddSprite(Child(tRoot, "Beam"), tBeam, size::kLaserBeam, order::kLaser);
     const engine::Sprite first = tFrames.empty() ? engine::Sprite{} : tFrames[0];
     laser.mEffectImg = &AddSprite(Child(tRoot, "Effect"), first, size::kLaser, order::kLaser + 1);
     // The effect cycles through at least one frame, shown or not.

@@ -42,7 +42,8 @@ inline constexpr float kCoin = 0.8f;
 inline constexpr float kCoinRadius = 0.4f;
 inline constexpr float kBullet = 0.4f;           // grade 0; larger grades are drawn larger
 inline constexpr float kBulletRadius = 0.15f;
-inline constexpr float kLaser = 0.6f;            // before the beam's own scale by grade
+inline constexpr float kLaser = 0.6f;            // the crackle round the beam's head, before its scale by grade
+inline constexpr float kLaserBeam = 1.8f;        // the beam with its wake, at the same scale
 }  // namespace TemplateSize
 
 // Angles of each fighter type's direction markers 0..2 from straight ahead, degrees, positive to
