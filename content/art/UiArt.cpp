@@ -32,15 +32,17 @@ Paint MetalPaint(const Metal& m, float top, float bottom) {
 }
 
 // Chevrons stacked under a star, one more per grade; wings from grade 2, a crown of rays at 3.
+// Shown about 20 pixels tall beside a name over the sea: bold metal on a bright enamel field,
+// ringed in white, so it reads against dark water and light whitecaps alike.
 engine::RgbaImage DrawBadge(int grade) {
     VectorCanvas c = MakeCanvas(96, 96, 100);
     const Metal& m = kMetals[grade];
     if (grade >= 2) {  // wings
         for (float side : {-1.0f, 1.0f}) {
             for (int f = 0; f < 3; ++f) {
-                Poly feather{{side * 20, 10.0f - 9 * float(f)}, {side * (46 - 4 * float(f)), 18.0f - 10 * float(f)},
-                             {side * (40 - 5 * float(f)), 8.0f - 10 * float(f)}, {side * 20, 2.0f - 9 * float(f)}};
-                Outline(c, feather, 4, kInk);
+                Poly feather{{side * 20, 10.0f - 9 * float(f)}, {side * (47 - 4 * float(f)), 19.0f - 10 * float(f)},
+                             {side * (41 - 5 * float(f)), 8.0f - 10 * float(f)}, {side * 20, 2.0f - 9 * float(f)}};
+                Outline(c, feather, 5, kInk);
                 Fill(c, feather, MetalPaint(m, 18, -20));
             }
         }
@@ -48,20 +50,26 @@ engine::RgbaImage DrawBadge(int grade) {
     if (grade == 3) {
         for (int i = 0; i < 9; ++i) {
             float a = 30.0f + 15.0f * float(i);
-            Fill(c, {Polar(a - 4, 30), Polar(a, 47), Polar(a + 4, 30)}, Hex(0xfff3b0, 0.9f));
+            Poly ray{Polar(a - 5, 30), Polar(a, 48), Polar(a + 5, 30)};
+            Outline(c, ray, 3, kInk);
+            Fill(c, ray, Hex(0xfff3b0));
         }
     }
-    Poly shield = MirroredSmooth({{0, 34}, {24, 30}, {26, 4}, {18, -22}, {0, -40}}, 8);
+    Poly shield = MirroredSmooth({{0, 36}, {25, 31}, {27, 4}, {19, -23}, {0, -42}}, 8);
+    Outline(c, shield, 10, Hex(0xffffff, 0.9f));
     Outline(c, shield, 6, kInk);
-    Fill(c, shield, MetalPaint(m, 34, -40));
-    Fill(c, Offset(shield, -5), Paint::linear({0, 30}, {0, -36}, {{0, Hex(0x2b4a7a)}, {1, Hex(0x142848)}}));
+    Fill(c, shield, MetalPaint(m, 36, -42));
+    Fill(c, Offset(shield, -5), Paint::linear({0, 30}, {0, -36}, {{0, Hex(0x3f7fd0)}, {1, Hex(0x22559e)}}));
     for (int i = 0; i <= grade; ++i) {
-        float y = -22.0f + 10.0f * float(i);
-        Poly chevron{{-15, y + 2}, {0, y + 10}, {15, y + 2}, {15, y - 3}, {0, y + 5}, {-15, y - 3}};
-        Fill(c, chevron, MetalPaint(m, y + 10, y - 3));
+        float y = -25.0f + 10.5f * float(i);
+        Poly chevron{{-17, y + 2}, {0, y + 11}, {17, y + 2}, {17, y - 4}, {0, y + 4.5f}, {-17, y - 4}};
+        Outline(c, chevron, 2.5f, kInk);
+        Fill(c, chevron, MetalPaint(m, y + 11, y - 4));
     }
-    Fill(c, Star({0, 19}, 9, 4, 5), MetalPaint(m, 28, 10));
-    c.fillEllipse({-10, 22}, {6, 3}, 30, Color(1, 1, 1, 0.45f));
+    Poly star = Star({0, 20}, 10.5f, 4.6f, 5);
+    Outline(c, star, 2.5f, kInk);
+    Fill(c, star, MetalPaint(m, 30, 10));
+    c.fillEllipse({-11, 24}, {6, 3}, 30, Color(1, 1, 1, 0.45f));
     return c.image();
 }
 

@@ -58,6 +58,7 @@ constexpr size_t kBombFrames = 8;
 constexpr size_t kUpgradeFrames = 8;
 constexpr Vec2 kProfileAt{0, 1.0f};     // bottom centre of the labels, above the root
 constexpr Vec2 kProfileSize{180, 64};   // canvas units
+constexpr Vec2 kNameAt{0, 18};          // the nickname's centre on the profile canvas
 constexpr engine::Vec3 kShieldSpin{0, 0, 1.5f};  // degrees per frame
 
 constexpr engine::Color kUserName{1, 1, 1, 1};
@@ -193,15 +194,28 @@ void AddWingmen(FlightObjectControl& f, engine::SceneObject& tRoot, engine::Scen
     f.mSubFlight_Skill = &group;
 }
 
+// An image kept beside the name label's text, on the left (tSide -1) or the right (+1).
+engine::Image& BesideName(engine::SceneObject& tCanvas, const char* tName, engine::TextLabel& tNickName, float tSide,
+                          float tSize) {
+    engine::SceneObject& o = UiChild(tCanvas, tName, kNameAt, {tSize, tSize});
+    engine::RectTransform::require(o).pivot = {tSide < 0 ? 1.0f : 0.0f, 0.5f};
+    engine::Image& image = AddImage(o, {}, engine::colors::white, false);
+    image.besideText = &tNickName;
+    image.textSide = tSide;
+    image.textGap = 3;
+    return image;
+}
+
 // Nickname, grade badge and rank icon on top, the HP bar, the EXP below; the grade-up effect is
 // drawn on the same canvas, centred on the fighter.
 void AddProfile(FlightObjectControl& f, engine::SceneObject& tRoot, bool tUser, const FighterArt& tArt) {
     engine::SceneObject& canvas = AddWorldCanvas(tRoot, "Profile", kProfileAt, kProfileSize);
-    engine::TextLabel& nickName = AddLabel(UiChild(canvas, "NickName", {0, 18}, {170, 26}), 20, tUser ? kUserName : kAIName);
+    engine::TextLabel& nickName = AddLabel(UiChild(canvas, "NickName", kNameAt, {170, 26}), 20, tUser ? kUserName : kAIName);
     nickName.ellipsis = true;  // any name fits over the fighter
     f.mFlight_Profile_NickName = &nickName;
-    f.mFlightGrade_Image = &AddImage(UiChild(canvas, "GradeBadge", {-100, 18}, {24, 24}), {}, engine::colors::white, false);
-    f.mFlight_Profile_Icon = &AddImage(UiChild(canvas, "RankIcon", {100, 18}, {26, 26}), {}, engine::colors::white, false);
+    // The grade badge just before the name and the rank mark just after it, however long it is.
+    f.mFlightGrade_Image = &BesideName(canvas, "GradeBadge", nickName, -1, 36);
+    f.mFlight_Profile_Icon = &BesideName(canvas, "RankIcon", nickName, 1, 30);
     AddHPGauge(canvas, f, {0, -1}, {110, 9}, tUser ? kUserBar : kAIBar);
     f.mFlight_Profile_Exp = &AddLabel(UiChild(canvas, "Exp", {0, -19}, {170, 20}), 16, kExpColor);
 

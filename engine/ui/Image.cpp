@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UiBatch.h"
 
 namespace engine {
@@ -157,6 +158,8 @@ void Image::draw(UiBatch& batch, const GraphicDraw& how) const {
     if (c.a <= 0) return;
     Rect area = how.frame.rect;
     if (preserveAspect && sprite.valid()) area = fitAspect(area, sprite.pixelSize);
+    if (const TextLabel* label = besideText.get())
+        area.x += textSide * (label->drawnWidth(batch.renderer(), how.pixelsPerUnit) * 0.5f + textGap);
     UnitMap map{how.frame.toScreen, area, sprite.valid() ? sprite.uv : Rect{0, 0, 1, 1}, c};
     if (sprite.valid() && !sliceBorder.empty()) {
         drawSliced(batch, *this, map);

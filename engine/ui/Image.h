@@ -5,9 +5,12 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class TextLabel;
 
 enum class FillMethod : uint8_t { None, Horizontal, Vertical, Radial360 };
 // Where the fill starts: Left or Right for horizontal, Bottom or Top for vertical, the direction
@@ -33,6 +36,13 @@ public:
     float fillAmount = 1;           // 0..1
 
     SliceBorder sliceBorder;        // non-empty: drawn nine-sliced (fill is not applied then)
+    // Set: the image keeps beside the text of this centred one-line label however long the text
+    // is (a badge in front of a name, a mark after it). Lay the image out at the label's centre,
+    // its pivot on the edge that faces the text; it is moved out by half the text's drawn width
+    // and textGap, to the left (textSide -1) or the right (+1).
+    Ref<TextLabel> besideText;
+    float textSide = -1;
+    float textGap = 4;               // canvas units
 
     // sizeDelta <- the sprite's pixel size.
     void setNativeSize();

@@ -101,6 +101,13 @@ std::string_view TextLabel::shownText(Renderer& renderer, int pixelSize, float w
     return fitted_;
 }
 
+float TextLabel::drawnWidth(Renderer& renderer, float pixelsPerUnit) const {
+    const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+    const int pixels = pixelSizeOf(fontSize, ppu);
+    std::string_view shown = ellipsis ? shownText(renderer, pixels, rectTransform().size().x * ppu) : std::string_view(text);
+    return shown.empty() ? 0 : renderer.textWidth(shown, pixels) / ppu;
+}
+
 void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor alignment, Color c,
               const GraphicDraw& how, bool bold) {
     if (c.a <= 0 || text.empty()) return;

@@ -53,6 +53,8 @@ public:
     // What is drawn for the text at this pixel size in a rectangle this many pixels wide: the
     // text itself, or with `ellipsis` its longest start that fits followed by "…".
     std::string_view shownText(Renderer& renderer, int pixelSize, float widthPixels) const;
+    // Width in canvas units of what draw() shows for a one-line text at this scale.
+    float drawnWidth(Renderer& renderer, float pixelsPerUnit) const;
 
 private:
     void drawField(UiBatch& batch, const GraphicDraw& how) const;
