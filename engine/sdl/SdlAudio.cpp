@@ -4,7 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -14,114 +18,170 @@ namespace engine {
 
 namespace {
 
-constexpr int kMusicChannel = 0;
-constexpr int kMixerChannels = 24;  // the music channel and 23 effect voices
-
-int mixerVolume(float volume) {
-    float v = std::clamp(volume, 0.0f, 1.0f);
-    return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
-}
+constexpr size_t kVoices = 23;  // effects heard at once; a 24th takes the least important voice
+// The master limiter keeps every sample under this (-1 dBFS), however many sounds stack up.
+constexpr float kCeiling = 0.89f;
+// How fast the limiter lets go again once the mix is quiet: about 0.2 s to recover 1 - 1/e.
+constexpr float kReleaseSeconds = 0.2f;
 
 // A playback rate in thousandths: rates are set once per player, so a few variants per clip.
 int rateKey(float rate) { return static_cast<int>(std::lround(rate * 1000)); }
 
-// Samples in the device's format, owned here: the mixer chunk only points at them.
-struct Pcm {
-    std::vector<Uint8> bytes;
-    Mix_Chunk* chunk = nullptr;
+// Samples at the device's rate, 16-bit stereo interleaved: half the memory of floats, and the
+// mixer adds them up in floats.
+using Pcm = std::vector<int16_t>;
 
-    ~Pcm() {
-        if (chunk) Mix_FreeChunk(chunk);
-    }
-};
-
+// Each copy has an address of its own, which playing voices keep while clips are added.
 struct Clip {
-    std::unique_ptr<Pcm> base;
+    std::unique_ptr<Pcm> base;                                // nullptr: could not be loaded
     std::vector<std::pair<int, std::unique_ptr<Pcm>>> rates;  // rate key -> resampled copy
 };
 
 struct Voice {
-    VoiceId id = 0;
+    const Pcm* pcm = nullptr;  // nullptr: silent
+    size_t frame = 0;
+    float volume = 1;
+    bool loop = false;
     int priority = 0;
+    VoiceId id = 0;
 };
 
 }  // namespace
 
+// What the audio thread reads (voices, music, volumes, the mute) is guarded by `lock`; the main
+// thread holds it only to change a voice, never while converting a clip.
 struct SdlAudio::State {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    std::vector<Clip> clips;  // handle - 1
-    std::vector<Voice> voices;  // by mixer channel
+    std::vector<Clip> clips;  // handle - 1; only the main thread adds to it
+    std::mutex lock;
+    std::array<Voice, kVoices> voices{};
+    Voice music;
+    float musicVolume = 1;
+    bool muted = false;
     VoiceId nextVoice = 1;
+    float limiterGain = 1;
+    float releaseStep = 0;       // per frame
+    std::vector<float> mix;      // the audio thread's scratch, sized once
 
-    // Converts `bytes` of `srcFormat`/`srcChannels` at `srcRate` into the device's format.
-    std::unique_ptr<Pcm> convert(const Uint8* bytes, size_t size, SDL_AudioFormat srcFormat, int srcChannels,
-                                 int srcRate) const;
+    bool convert(const Uint8* bytes, size_t size, SDL_AudioFormat srcFormat, int srcChannels, int srcRate,
+                 Pcm& out) const;
     Clip* find(ClipHandle handle) { return handle >= 1 && handle <= clips.size() ? &clips[handle - 1] : nullptr; }
-    Mix_Chunk* chunkAt(ClipHandle handle, float rate);
-    int channelOf(VoiceId voice) const;
-    int freeChannel(int priority) const;
+    const Pcm* pcmAt(ClipHandle handle, float rate);
+    size_t freeVoice(int priority) const;
+    void fill(Uint8* stream, int bytes);
+    void mixVoice(Voice& v, float gain, size_t frames);
 };
 
-std::unique_ptr<Pcm> SdlAudio::State::convert(const Uint8* bytes, size_t size, SDL_AudioFormat srcFormat,
-                                              int srcChannels, int srcRate) const {
-    SDL_AudioStream* stream = SDL_NewAudioStream(srcFormat, static_cast<Uint8>(srcChannels), srcRate, format,
-                                                 static_cast<Uint8>(channels), frequency);
+bool SdlAudio::State::convert(const Uint8* bytes, size_t size, SDL_AudioFormat srcFormat, int srcChannels,
+                              int srcRate, Pcm& out) const {
+    SDL_AudioStream* stream = SDL_NewAudioStream(srcFormat, static_cast<Uint8>(srcChannels), srcRate, AUDIO_S16SYS,
+                                                 2, frequency);
     if (!stream) {
-        logLine(std::string("audio: cannot convert a clip to the device format (") + SDL_GetError() + ")");
-        return nullptr;
+        logLine(std::string("audio: cannot convert a clip to the device rate (") + SDL_GetError() + ")");
+        return false;
     }
-    auto pcm = std::make_unique<Pcm>();
     if (SDL_AudioStreamPut(stream, bytes, static_cast<int>(size)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
-        pcm->bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-        int got = SDL_AudioStreamGet(stream, pcm->bytes.data(), static_cast<int>(pcm->bytes.size()));
-        pcm->bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(int16_t));
+        int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size() * sizeof(int16_t)));
+        out.resize(got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0);
     }
     SDL_FreeAudioStream(stream);
-    if (pcm->bytes.empty()) return nullptr;
-    pcm->chunk = Mix_QuickLoad_RAW(pcm->bytes.data(), static_cast<Uint32>(pcm->bytes.size()));
-    if (!pcm->chunk) return nullptr;
-    return pcm;
+    out.resize(out.size() / 2 * 2);  // whole frames
+    return !out.empty();
 }
 
-Mix_Chunk* SdlAudio::State::chunkAt(ClipHandle handle, float rate) {
+const Pcm* SdlAudio::State::pcmAt(ClipHandle handle, float rate) {
     Clip* clip = find(handle);
     if (!clip || !clip->base) return nullptr;
     int key = rateKey(rate);
-    if (key == 1000) return clip->base->chunk;
+    if (key == 1000) return clip->base.get();
     for (auto& [k, pcm] : clip->rates)
-        if (k == key) return pcm->chunk;
+        if (k == key) return pcm.get();
     // Reading the device copy as if recorded at rate x the device rate plays it that much faster.
-    const Pcm& base = *clip->base;
-    auto pcm = convert(base.bytes.data(), base.bytes.size(), format, channels,
-                       static_cast<int>(std::lround(frequency * rate)));
-    Mix_Chunk* chunk = pcm ? pcm->chunk : nullptr;
-    if (pcm) clip->rates.emplace_back(key, std::move(pcm));
-    return chunk;
+    auto pcm = std::make_unique<Pcm>();
+    if (!convert(reinterpret_cast<const Uint8*>(clip->base->data()), clip->base->size() * sizeof(int16_t),
+                 AUDIO_S16SYS, 2, static_cast<int>(std::lround(frequency * rate)), *pcm))
+        return nullptr;
+    clip->rates.emplace_back(key, std::move(pcm));
+    return clip->rates.back().second.get();
 }
 
-int SdlAudio::State::channelOf(VoiceId voice) const {
-    if (voice == 0) return -1;
-    for (int ch = kMusicChannel + 1; ch < static_cast<int>(voices.size()); ++ch)
-        if (voices[ch].id == voice && Mix_Playing(ch)) return ch;
-    return -1;
-}
-
-// A silent channel, else the one of the least important (then oldest) voice that is not more
-// important than the newcomer; -1 when every voice matters more.
-int SdlAudio::State::freeChannel(int priority) const {
-    int best = -1;
-    for (int ch = kMusicChannel + 1; ch < static_cast<int>(voices.size()); ++ch) {
-        if (!Mix_Playing(ch)) return ch;
-        const Voice& v = voices[ch];
+// A silent voice, else the least important (then oldest) one that is not more important than
+// the newcomer; kVoices when every voice matters more.
+size_t SdlAudio::State::freeVoice(int priority) const {
+    size_t best = kVoices;
+    for (size_t i = 0; i < kVoices; ++i) {
+        const Voice& v = voices[i];
+        if (!v.pcm) return i;
         if (v.priority > priority) continue;
-        if (best < 0 || v.priority < voices[best].priority ||
+        if (best == kVoices || v.priority < voices[best].priority ||
             (v.priority == voices[best].priority && v.id < voices[best].id))
-            best = ch;
+            best = i;
     }
     return best;
 }
+
+void SdlAudio::State::mixVoice(Voice& v, float gain, size_t frames) {
+    const size_t length = v.pcm->size() / 2;
+    const int16_t* s = v.pcm->data();
+    constexpr float kScale = 1.0f / 32768.0f;
+    for (size_t i = 0; i < frames && v.pcm; ++i) {
+        mix[2 * i] += s[2 * v.frame] * kScale * gain;
+        mix[2 * i + 1] += s[2 * v.frame + 1] * kScale * gain;
+        if (++v.frame < length) continue;
+        v.frame = 0;
+        if (!v.loop) v.pcm = nullptr;
+    }
+}
+
+// The audio thread: every voice and the music added up in floats, then the limiter, then the
+// device's format. The limiter takes its gain down at once to whatever keeps the loudest side of
+// a frame under the ceiling, and lets it back up slowly, so stacked blasts are turned down
+// instead of clipped and the music does not pump between them.
+void SdlAudio::State::fill(Uint8* stream, int bytes) {
+    const int sampleBytes = SDL_AUDIO_BITSIZE(format) / 8;
+    const size_t frames = static_cast<size_t>(bytes / (sampleBytes * channels));
+    if (mix.size() < frames * 2) mix.resize(frames * 2);  // once, for the device's buffer size
+    std::fill(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(frames * 2), 0.0f);
+    {
+        std::lock_guard guard(lock);
+        if (!muted) {
+            if (music.pcm) mixVoice(music, musicVolume, frames);
+            for (Voice& v : voices)
+                if (v.pcm) mixVoice(v, v.volume, frames);
+        }
+    }
+    for (size_t i = 0; i < frames; ++i) {
+        float& l = mix[2 * i];
+        float& r = mix[2 * i + 1];
+        const float loudest = std::max(std::abs(l), std::abs(r));
+        if (loudest * limiterGain > kCeiling) limiterGain = kCeiling / loudest;
+        l *= limiterGain;
+        r *= limiterGain;
+        limiterGain = std::min(1.0f, limiterGain + (1 - limiterGain) * releaseStep);
+    }
+    for (size_t i = 0; i < frames; ++i) {
+        for (int ch = 0; ch < channels; ++ch) {
+            // A mono device hears both sides; a device of more channels hears them on its first two.
+            const float x = channels == 1 ? 0.5f * (mix[2 * i] + mix[2 * i + 1]) : ch < 2 ? mix[2 * i + ch] : 0.0f;
+            Uint8* at = stream + (i * static_cast<size_t>(channels) + static_cast<size_t>(ch)) * static_cast<size_t>(sampleBytes);
+            if (format == AUDIO_F32SYS) {
+                std::memcpy(at, &x, sizeof x);
+            } else if (format == AUDIO_S16SYS) {
+                const auto s = static_cast<int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f));
+                std::memcpy(at, &s, sizeof s);
+            }
+        }
+    }
+}
+
+namespace {
+
+void mixInto(void* state, Uint8* stream, int bytes) { static_cast<SdlAudio::State*>(state)->fill(stream, bytes); }
+
+}  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::create(std::string& error) {
     auto state = std::make_unique<State>();
@@ -129,18 +189,22 @@ std::unique_ptr<SdlAudio> SdlAudio::create(std::string& error) {
         error = std::string("no audio device is open (") + Mix_GetError() + ")";
         return nullptr;
     }
-    int allocated = Mix_AllocateChannels(kMixerChannels);
-    Mix_ReserveChannels(1);  // the music channel is never handed out for an effect
-    state->voices.resize(static_cast<size_t>(allocated));
+    if (state->format != AUDIO_S16SYS && state->format != AUDIO_F32SYS) {
+        error = "the audio device takes neither 16-bit nor float samples";
+        return nullptr;
+    }
+    state->releaseStep = 1.0f - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(state->frequency)));
+    // The mixer's own channels stay unused: everything is mixed here, where the sum can be
+    // limited before it reaches the device.
+    Mix_HookMusic(&mixInto, state.get());
     return std::unique_ptr<SdlAudio>(new SdlAudio(std::move(state)));
 }
 
 SdlAudio::SdlAudio(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 SdlAudio::~SdlAudio() {
-    // The mixer must let go of every chunk before it is freed.
-    Mix_HaltChannel(-1);
-    Mix_MasterVolume(MIX_MAX_VOLUME);
+    // Returns once the audio thread is out of the callback: the state may go.
+    Mix_HookMusic(nullptr, nullptr);
 }
 
 ClipHandle SdlAudio::upload(const AudioClip& clip) {
@@ -148,50 +212,62 @@ ClipHandle SdlAudio::upload(const AudioClip& clip) {
     std::vector<float> silence;
     if (!clip.holdsSamples()) silence.resize(clip.frames() * AudioClip::kChannels);
     const std::vector<float>& samples = clip.holdsSamples() ? clip.samples() : silence;
-    auto pcm = state_->convert(reinterpret_cast<const Uint8*>(samples.data()), samples.size() * sizeof(float),
-                               AUDIO_F32SYS, AudioClip::kChannels, AudioClip::kSampleRate);
-    if (!pcm) logLine("audio: clip \"" + clip.name() + "\" could not be loaded; it stays silent");
-    state_->clips.push_back(Clip{std::move(pcm), {}});
+    Clip converted;
+    converted.base = std::make_unique<Pcm>();
+    if (!state_->convert(reinterpret_cast<const Uint8*>(samples.data()), samples.size() * sizeof(float), AUDIO_F32SYS,
+                         AudioClip::kChannels, AudioClip::kSampleRate, *converted.base)) {
+        converted.base.reset();
+        logLine("audio: clip \"" + clip.name() + "\" could not be loaded; it stays silent");
+    }
+    state_->clips.push_back(std::move(converted));
     return static_cast<ClipHandle>(state_->clips.size());
 }
 
-void SdlAudio::prepareRate(ClipHandle clip, float rate) { state_->chunkAt(clip, rate); }
+void SdlAudio::prepareRate(ClipHandle clip, float rate) { state_->pcmAt(clip, rate); }
 
 void SdlAudio::playMusic(ClipHandle clip, bool loop, float volume) {
-    Mix_HaltChannel(kMusicChannel);
-    Mix_Chunk* chunk = state_->chunkAt(clip, 1);
-    if (!chunk) return;
-    Mix_Volume(kMusicChannel, mixerVolume(volume));
-    Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
+    const Pcm* pcm = state_->pcmAt(clip, 1);
+    std::lock_guard guard(state_->lock);
+    state_->music = Voice{pcm, 0, 1, loop, 0, 0};
+    state_->musicVolume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void SdlAudio::setMusicVolume(float volume) { Mix_Volume(kMusicChannel, mixerVolume(volume)); }
+void SdlAudio::setMusicVolume(float volume) {
+    std::lock_guard guard(state_->lock);
+    state_->musicVolume = std::clamp(volume, 0.0f, 1.0f);
+}
 
-void SdlAudio::stopMusic() { Mix_HaltChannel(kMusicChannel); }
+void SdlAudio::stopMusic() {
+    std::lock_guard guard(state_->lock);
+    state_->music.pcm = nullptr;
+}
 
 VoiceId SdlAudio::playEffect(ClipHandle clip, const EffectParams& params) {
-    Mix_Chunk* chunk = state_->chunkAt(clip, params.rate);
-    if (!chunk) return 0;
-    int ch = state_->freeChannel(params.priority);
-    if (ch < 0) return 0;
-    Mix_HaltChannel(ch);
-    Mix_Volume(ch, mixerVolume(params.volume));
-    if (Mix_PlayChannel(ch, chunk, params.loop ? -1 : 0) < 0) return 0;
-    VoiceId id = state_->nextVoice++;
-    state_->voices[static_cast<size_t>(ch)] = {id, params.priority};
+    const Pcm* pcm = state_->pcmAt(clip, params.rate);
+    if (!pcm) return 0;
+    std::lock_guard guard(state_->lock);
+    const size_t slot = state_->freeVoice(params.priority);
+    if (slot == kVoices) return 0;
+    const VoiceId id = state_->nextVoice++;
+    state_->voices[slot] = Voice{pcm, 0, std::clamp(params.volume, 0.0f, 1.0f), params.loop, params.priority, id};
     return id;
 }
 
 void SdlAudio::setEffectVolume(VoiceId voice, float volume) {
-    int ch = state_->channelOf(voice);
-    if (ch >= 0) Mix_Volume(ch, mixerVolume(volume));
+    std::lock_guard guard(state_->lock);
+    for (Voice& v : state_->voices)
+        if (v.pcm && v.id == voice && voice != 0) v.volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void SdlAudio::stopEffect(VoiceId voice) {
-    int ch = state_->channelOf(voice);
-    if (ch >= 0) Mix_HaltChannel(ch);
+    std::lock_guard guard(state_->lock);
+    for (Voice& v : state_->voices)
+        if (v.pcm && v.id == voice && voice != 0) v.pcm = nullptr;
 }
 
-void SdlAudio::setMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+void SdlAudio::setMuted(bool muted) {
+    std::lock_guard guard(state_->lock);
+    state_->muted = muted;
+}
 
 }  // namespace engine

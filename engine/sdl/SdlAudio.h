@@ -1,7 +1,8 @@
-// The desktop audio output: plays clips through SDL_mixer on the device the SDL backend opened.
-// Clips are converted once to the device's format and kept as mixer chunks. Music plays on a
-// reserved mixer channel, looped by the mixer itself, so a loop has no gap; effects take any of
-// the other channels. Destroy it before the backend closes the device.
+// The desktop audio output, on the device the SDL backend opened through SDL_mixer. Clips are
+// converted once to the device's rate (16-bit stereo). The mixing is done here, in floats, on
+// the mixer's audio thread: the music (looped sample-exact, so a loop has no gap) and up to 23
+// effect voices, then a master limiter that keeps the sum under -1 dBFS however many sounds
+// stack up, so nothing ever clips. Destroy it before the backend closes the device.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,7 @@ public:
     void stopEffect(VoiceId voice) override;
     void setMuted(bool muted) override;
 
-    struct State;  // mixer chunks and channel bookkeeping, kept out of this header
+    struct State;  // converted clips, voices and the limiter, kept out of this header
 
 private:
     explicit SdlAudio(std::unique_ptr<State> state);

@@ -1,6 +1,6 @@
 // The SDL mixer output on SDL's disk driver, which writes everything it mixed to a file: an
-// effect and a looped piece really reach the mix, also on a device of another rate, and a muted
-// output writes only silence.
+// effect and a looped piece really reach the mix, also on a device of another rate, a muted
+// output writes only silence, and a long stack of every sound over the music never clips.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/sound/Effects.h"
+#include "content/sound/SoundBank.h"
 #include "engine/sdl/SdlAudio.h"
 #include "support/TempFolder.h"
 
@@ -27,6 +28,14 @@ struct Level {
 
 // The loudest 10 ms window decides the level, so silence around the sound (a device thread that
 // starts late or keeps running on a busy machine) does not water it down.
+std::vector<int16_t> samplesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
 Level levelOf(const std::string& path, int deviceRate) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -114,4 +123,53 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
             EXPECT_GT(level.peak, 3000);
         }
     }
+}
+
+// A minute of a match at its loudest: the game's music at full volume and every effect of the
+// game fired again and again over it, five times a second, so every voice is busy. The sum is far
+// past full scale; the limiter turns it down so no sample reaches full scale, and it stays loud.
+TEST(SdlAudioTest, EveryEffectStackedOverTheMusicForAMinuteNeverReachesFullScale) {
+    TempFolder temp{"disk-audio-stack"};
+    ASSERT_FALSE(temp.path().empty());
+    const std::string path = (temp.path() / "stack.raw").string();
+    constexpr int kRate = 48000;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);  // ten times faster than a real device
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 512), 0) << Mix_GetError();
+    {
+        std::string error;
+        std::unique_ptr<engine::SdlAudio> out = engine::SdlAudio::create(error);
+        ASSERT_TRUE(out) << error;
+        const sound::SoundBank bank = sound::RenderSoundBank();
+        std::vector<engine::ClipHandle> effects;
+        for (const engine::AudioClipPtr& clip : bank.effects)
+            if (clip) effects.push_back(out->upload(*clip));
+        out->playMusic(out->upload(*bank.music.back()), true, 1);
+        const std::uintmax_t start = mixedBytes(path), minute = std::uintmax_t(60 * kRate) * 4;
+        std::uintmax_t nextVolley = start;
+        for (int waited = 0; mixedBytes(path) < start + minute && waited < 60000; ++waited) {
+            if (mixedBytes(path) >= nextVolley) {
+                for (engine::ClipHandle effect : effects) out->playEffect(effect, {});
+                nextVolley += std::uintmax_t(kRate / 5) * 4;
+            }
+            SDL_Delay(1);
+        }
+        out->stopMusic();
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    unsetenv("SDL_DISKAUDIODELAY");
+
+    const std::vector<int16_t> samples = samplesOf(path);
+    ASSERT_GE(samples.size(), size_t(60 * kRate) * 2) << "less than a minute was mixed";
+    int peak = 0;
+    size_t atFullScale = 0;
+    for (int16_t s : samples) {
+        peak = std::max(peak, std::abs(int(s)));
+        atFullScale += s >= 32767 || s <= -32767;
+    }
+    EXPECT_EQ(atFullScale, 0u) << "samples at full scale: the mix clipped";
+    EXPECT_GT(peak, 20000) << "the stack was turned down to a whisper";
 }
