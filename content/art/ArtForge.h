@@ -18,8 +18,9 @@
 //   World (pixels per unit as given):
 //   flight/user/<type>/<grade>   the player's fighters: olive and sky blue, blue-white-red roundels  4 x 4
 //   flight/ai/<type>/<grade>     the rivals' fighters: grey and red, red diamonds                    4 x 4
-//       grade 0 plain; 1 coloured nose and tail band; 2 wing stripes, coloured tips, gun barrels;
-//       3 the ace: dark scheme, checkered nose, gold or red-orange edges, a sky-blue or red glow
+//       grade 0 plain factory paint; 1 camouflage, coloured nose, tail band and a broad band
+//       across each wing; 2 wing stripes, coloured tips and tailplane, gun barrels; 3 the ace:
+//       dark scheme, checkered nose, gold or red-orange edges, a sky-blue or red glow
 //   flight/shadow/<type>         the type's silhouette as a soft shadow, drawn offset under it      4 x 4
 //   wingman/user, wingman/ai     the small escort fighters of the wingmen skill                      2.4 x 2.4
 //   score/<kind>                 kind 0..4: triangle, square, pentagon, hexagon, circle; at scale 1  2.56 x 2.56
