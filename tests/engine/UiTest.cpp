@@ -321,6 +321,37 @@ TEST_F(UiTest, AnEllipsisLabelCutsATooWideTextToFit) {
     EXPECT_EQ(renderer.texts[0].text, "abcdefghijklmnopq\u2026");
 }
 
+// A badge before a centred name and a mark after it keep beside the text whatever its length:
+// at 10 px a byte, "abcd" spans 180..220 round the label's centre at 200, "abcdefgh" 160..240.
+TEST_F(UiTest, AnImageBesideALabelKeepsBesideItsText) {
+    TextLabel& label = box("Name", nullptr, {100, 100}, {200, 24}).addComponent<TextLabel>();
+    label.fontSize = 20;
+    Image& before = element("Badge", nullptr, {{0, 0}, {0, 0}, {1, 0.5f}, {200, 112}, {20, 20}}).addComponent<Image>();
+    before.besideText = &label;
+    before.textSide = -1;
+    Image& after = element("Mark", nullptr, {{0, 0}, {0, 0}, {0, 0.5f}, {200, 112}, {20, 20}}).addComponent<Image>();
+    after.besideText = &label;
+    after.textSide = 1;
+    const struct {
+        const char* text;
+        float badgeRight, markLeft;
+    } cases[] = {{"abcd", 176, 224}, {"abcdefgh", 156, 244}, {"", 196, 204}};
+    for (const auto& c : cases) {
+        label.text = c.text;
+        draw();
+        // The badge's two triangles, then the mark's, are the last drawn.
+        ASSERT_GE(renderer.triangles.size(), 4u);
+        float badgeRight = -1e9f, markLeft = 1e9f;
+        for (size_t t = renderer.triangles.size() - 4; t < renderer.triangles.size(); ++t)
+            for (const auto& v : renderer.triangles[t].v) {
+                if (t < renderer.triangles.size() - 2) badgeRight = std::max(badgeRight, v.position.x);
+                else markLeft = std::min(markLeft, v.position.x);
+            }
+        EXPECT_NEAR(badgeRight, c.badgeRight, 1e-3f) << c.text;
+        EXPECT_NEAR(markLeft, c.markLeft, 1e-3f) << c.text;
+    }
+}
+
 TEST_F(UiTest, ImmediateLabelShowsForOneFrame) {
     ui.drawLabel({{0, 700, 1280, 20}, 14}, "16.7 ms (60 fps)");
     draw();
