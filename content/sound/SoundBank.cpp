@@ -8,6 +8,7 @@
 
 #include "content/sound/Effects.h"
 #include "content/sound/Music.h"
+#include "content/sound/PieceStream.h"
 
 namespace sound {
 
@@ -57,15 +58,8 @@ void RunAll(std::vector<std::function<void()>>& jobs, unsigned threads) {
 
 SoundBank RenderSoundBank(unsigned threads) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    std::span<const MusicPiece> pieces = MusicPieces();
-
     std::vector<Buffer> effects(kEffectCount);
-    std::vector<Buffer> loops(pieces.size());
     std::vector<std::function<void()>> jobs;
-    // The long pieces first, so the short effects fill the gaps at the end. A piece is one job:
-    // its stems render one after another into a single buffer, which keeps the memory of start-up
-    // to a piece's mix and one stem instead of every stem at once.
-    for (size_t p = 0; p < pieces.size(); ++p) jobs.push_back([&, p] { loops[p] = RenderLoop(pieces[p]); });
     for (int i = 0; i < kEffectCount; ++i)
         if (kEffectNames[static_cast<size_t>(i)])
             jobs.push_back([&effects, i] {
@@ -80,8 +74,10 @@ SoundBank RenderSoundBank(unsigned threads) {
         bank.effects.push_back(name ? std::make_shared<engine::AudioClip>(ToClip(name, effects[static_cast<size_t>(i)]))
                                     : nullptr);
     }
-    for (size_t p = 0; p < pieces.size(); ++p)
-        bank.music.push_back(std::make_shared<engine::AudioClip>(ToClip(pieces[p].name, loops[p])));
+    // The pieces are made as they play.
+    for (const MusicPiece& piece : MusicPieces())
+        bank.music.push_back(std::make_shared<engine::AudioClip>(piece.name, FramesFor(piece.RoundSeconds()),
+                                                                 std::make_shared<PieceSource>(piece)));
     return bank;
 }
 
@@ -91,7 +87,7 @@ SoundBank SilentSoundBank() {
     };
     SoundBank bank;
     for (const char* name : kEffectNames) bank.effects.push_back(name ? silent(name, 0.5) : nullptr);
-    for (const MusicPiece& piece : MusicPieces()) bank.music.push_back(silent(piece.name, piece.LoopSeconds()));
+    for (const MusicPiece& piece : MusicPieces()) bank.music.push_back(silent(piece.name, piece.RoundSeconds()));
     return bank;
 }
 

@@ -1,5 +1,6 @@
-// Every sound of the game, rendered from scratch at start-up: the indexed effects and the two
-// music pieces. Rendering runs on all cores and gives the same samples on every run.
+// Every sound of the game, made from scratch: the indexed effects, rendered at start-up on all
+// cores, and the two music pieces, streamed clips made as they play. Both give the same samples
+// on every run.
 #pragma once
 
 #include <vector>
@@ -11,14 +12,14 @@ namespace sound {
 struct SoundBank {
     // By effect index (see Effects.h); the entry of index 4 is empty.
     std::vector<engine::AudioClipPtr> effects;
-    // "title" then "game", each one seamless loop.
+    // "title" then "game", streamed, each one seamless round; a clip's length is one round.
     std::vector<engine::AudioClipPtr> music;
 };
 
 // `threads` 0 uses every core.
 SoundBank RenderSoundBank(unsigned threads = 0);
 // The same clips by name and shape, silent and made at once: for headless runs, where nothing
-// is heard and start-up time matters more. Effects last half a second; pieces keep their length.
+// is heard and start-up time matters more. Effects last half a second; pieces keep their round.
 SoundBank SilentSoundBank();
 
 // Loudness over the loudest 50 ms of a clip (RMS of both sides), and its peak.

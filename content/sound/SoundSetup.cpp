@@ -57,7 +57,7 @@ SoundManager& CreateSoundManager(engine::Scene& scene, const SoundBank& bank, en
         manager.mEffectAudioClipList.push_back(clip);
     }
     manager.mBGMAudioClipList = bank.music;
-    // The music is long: have it in the output's format before the first piece is asked for.
+    // Ready on the output before the first piece is asked for.
     engine::AudioSystem& audio = scene.service<engine::AudioSystem>();
     for (const engine::AudioClipPtr& clip : bank.music) audio.handleFor(clip);
     return manager;

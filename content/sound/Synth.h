@@ -23,6 +23,8 @@ inline float NoteHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.
 
 struct Buffer {
     std::vector<float> left, right;
+    // What Add scales every sample by: the level of the part of the band being played into it.
+    float gain = 1;
 
     explicit Buffer(size_t frames = 0) : left(frames), right(frames) {}
     size_t Frames() const { return left.size(); }
@@ -30,8 +32,8 @@ struct Buffer {
     void Add(size_t frame, float x, float pan) {
         if (frame >= left.size()) return;
         float a = (pan + 1) * (kPi / 4);
-        left[frame] += x * std::cos(a);
-        right[frame] += x * std::sin(a);
+        left[frame] += gain * x * std::cos(a);
+        right[frame] += gain * x * std::sin(a);
     }
     // Mixes `other` in at `offset` frames, scaled by `gain`.
     void Mix(const Buffer& other, size_t offset = 0, float gain = 1);

@@ -35,6 +35,16 @@ using Pcm = std::vector<int16_t>;
 struct Clip {
     std::unique_ptr<Pcm> base;                                // nullptr: could not be loaded
     std::vector<std::pair<int, std::unique_ptr<Pcm>>> rates;  // rate key -> resampled copy
+    std::shared_ptr<const MusicSource> source;                // a streamed piece instead
+};
+
+// Streamed music brought to the device's rate: the stream's frames are read ahead into `in` and
+// played back by linear interpolation, `at` frames into it.
+struct StreamPlayer {
+    std::unique_ptr<MusicStream> stream;
+    std::vector<float> in;  // interleaved stereo, `have` frames of it read
+    size_t have = 0;
+    double at = 0;
 };
 
 struct Voice {
@@ -58,6 +68,7 @@ struct SdlAudio::State {
     std::mutex lock;
     std::array<Voice, kVoices> voices{};
     Voice music;
+    StreamPlayer streamed;
     float musicVolume = 1;
     bool muted = false;
     VoiceId nextVoice = 1;
@@ -72,6 +83,7 @@ struct SdlAudio::State {
     size_t freeVoice(int priority) const;
     void fill(Uint8* stream, int bytes);
     void mixVoice(Voice& v, float gain, size_t frames);
+    void mixStream(float gain, size_t frames);
 };
 
 bool SdlAudio::State::convert(const Uint8* bytes, size_t size, SDL_AudioFormat srcFormat, int srcChannels,
@@ -136,6 +148,31 @@ void SdlAudio::State::mixVoice(Voice& v, float gain, size_t frames) {
     }
 }
 
+void SdlAudio::State::mixStream(float gain, size_t frames) {
+    StreamPlayer& p = streamed;
+    const double step = double(AudioClip::kSampleRate) / double(frequency);
+    // The frames this block reads, and one more to interpolate toward.
+    const size_t need = static_cast<size_t>(std::floor(p.at + step * double(frames))) + 2;
+    if (p.in.size() < need * 2) p.in.resize(need * 2);  // once, for the device's buffer size
+    if (p.have < need) {
+        p.stream->read(p.in.data() + p.have * 2, need - p.have);
+        p.have = need;
+    }
+    for (size_t i = 0; i < frames; ++i) {
+        const double pos = p.at + step * double(i);
+        const auto k = static_cast<size_t>(pos);
+        const float f = static_cast<float>(pos - double(k));
+        for (size_t ch = 0; ch < 2; ++ch)
+            mix[2 * i + ch] += gain * (p.in[2 * k + ch] * (1 - f) + p.in[2 * k + 2 + ch] * f);
+    }
+    const double end = p.at + step * double(frames);
+    const auto used = static_cast<size_t>(end);
+    std::copy(p.in.begin() + static_cast<std::ptrdiff_t>(used * 2), p.in.begin() + static_cast<std::ptrdiff_t>(p.have * 2),
+              p.in.begin());
+    p.have -= used;
+    p.at = end - double(used);
+}
+
 // The audio thread: every voice and the music added up in floats, then the limiter, then the
 // device's format. The limiter takes its gain down at once to whatever keeps the loudest side of
 // a frame under the ceiling, and lets it back up slowly, so stacked blasts are turned down
@@ -149,6 +186,7 @@ void SdlAudio::State::fill(Uint8* stream, int bytes) {
         std::lock_guard guard(lock);
         if (!muted) {
             if (music.pcm) mixVoice(music, musicVolume, frames);
+            if (streamed.stream) mixStream(musicVolume, frames);
             for (Voice& v : voices)
                 if (v.pcm) mixVoice(v, v.volume, frames);
         }
@@ -208,6 +246,12 @@ SdlAudio::~SdlAudio() {
 }
 
 ClipHandle SdlAudio::upload(const AudioClip& clip) {
+    if (clip.source()) {
+        Clip streamed;
+        streamed.source = clip.source();
+        state_->clips.push_back(std::move(streamed));
+        return static_cast<ClipHandle>(state_->clips.size());
+    }
     // A silent or released clip is played as silence of its length.
     std::vector<float> silence;
     if (!clip.holdsSamples()) silence.resize(clip.frames() * AudioClip::kChannels);
@@ -226,10 +270,20 @@ ClipHandle SdlAudio::upload(const AudioClip& clip) {
 void SdlAudio::prepareRate(ClipHandle clip, float rate) { state_->pcmAt(clip, rate); }
 
 void SdlAudio::playMusic(ClipHandle clip, bool loop, float volume) {
-    const Pcm* pcm = state_->pcmAt(clip, 1);
-    std::lock_guard guard(state_->lock);
-    state_->music = Voice{pcm, 0, 1, loop, 0, 0};
-    state_->musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    const Clip* found = state_->find(clip);
+    // A streamed piece starts making its music now, before the audio thread first asks for it.
+    std::unique_ptr<MusicStream> stream = found && found->source ? found->source->open() : nullptr;
+    const Pcm* pcm = stream ? nullptr : state_->pcmAt(clip, 1);
+    {
+        std::lock_guard guard(state_->lock);
+        state_->music = Voice{pcm, 0, 1, loop, 0, 0};
+        std::swap(state_->streamed.stream, stream);
+        state_->streamed.have = 0;
+        state_->streamed.at = 0;
+        state_->musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    }
+    // The piece that played ends here, off the audio thread's lock.
+    stream.reset();
 }
 
 void SdlAudio::setMusicVolume(float volume) {
@@ -238,8 +292,12 @@ void SdlAudio::setMusicVolume(float volume) {
 }
 
 void SdlAudio::stopMusic() {
-    std::lock_guard guard(state_->lock);
-    state_->music.pcm = nullptr;
+    std::unique_ptr<MusicStream> stream;
+    {
+        std::lock_guard guard(state_->lock);
+        state_->music.pcm = nullptr;
+        std::swap(state_->streamed.stream, stream);
+    }
 }
 
 VoiceId SdlAudio::playEffect(ClipHandle clip, const EffectParams& params) {

@@ -1,6 +1,7 @@
 // The desktop audio output, on the device the SDL backend opened through SDL_mixer. Clips are
 // converted once to the device's rate (16-bit stereo). The mixing is done here, in floats, on
-// the mixer's audio thread: the music (looped sample-exact, so a loop has no gap) and up to 23
+// the mixer's audio thread: the music (a clip looped sample-exact, so a loop has no gap, or a
+// streamed piece read as it is made and brought to the device's rate) and up to 23
 // effect voices, then a master limiter that keeps the sum under -1 dBFS however many sounds
 // stack up, so nothing ever clips. Destroy it before the backend closes the device.
 #pragma once

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "content/sound/Effects.h"
+#include "content/sound/Music.h"
+#include "content/sound/PieceStream.h"
 #include "content/sound/SoundBank.h"
 #include "engine/sdl/SdlAudio.h"
 #include "support/TempFolder.h"
@@ -78,14 +80,16 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
     struct Case {
         const char* what;
         bool music;
+        bool streamed;   // the game's piece, made as it plays, instead of a clip
         bool muted;
-        int deviceRate;  // clips are converted when the device runs at another rate
+        int deviceRate;  // clips and streams are converted when the device runs at another rate
     };
     const Case cases[] = {
-        {"effect", false, false, 48000},
-        {"music", true, false, 48000},
-        {"muted-effect", false, true, 48000},
-        {"effect-on-44k", false, false, 44100},
+        {"effect", false, false, false, 48000},
+        {"music", true, false, false, 48000},
+        {"streamed-music-on-44k", true, true, false, 44100},
+        {"muted-effect", false, false, true, 48000},
+        {"effect-on-44k", false, false, false, 44100},
     };
     // A folder of this run's own: runs of the suite side by side (other builds, CI jobs) must not
     // remove or rewrite each other's recordings while a device is still writing them.
@@ -103,7 +107,9 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
             std::string error;
             std::unique_ptr<engine::SdlAudio> out = engine::SdlAudio::create(error);
             ASSERT_TRUE(out) << error;
-            engine::AudioClip coin = sound::ToClip("Coin_Get", sound::RenderEffect(14));
+            const sound::MusicPiece& piece = sound::MusicPieces()[1];
+            engine::AudioClip coin = c.streamed ? engine::AudioClip("game", 48000, std::make_shared<sound::PieceSource>(piece))
+                                                : sound::ToClip("Coin_Get", sound::RenderEffect(14));
             engine::ClipHandle handle = out->upload(coin);
             out->setMuted(c.muted);
             if (c.music) out->playMusic(handle, true, 1);

@@ -1,10 +1,15 @@
 // The rendered sounds: every effect is there, audible and not clipped; both pieces are long
-// seamless loops; and rendering gives the same samples however many threads share the work.
+// rounds of sections that differ, loud enough, never clipped, running on into the next round
+// with no gap; and rendering gives the same samples however many threads share the work.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include <set>
+#include <string>
+
 #include "content/sound/Effects.h"
+#include "content/sound/Music.h"
 #include "content/sound/SoundBank.h"
 
 namespace {
@@ -22,13 +27,6 @@ bool allFinite(const engine::AudioClip& c) {
     for (float x : c.samples())
         if (!std::isfinite(x)) return false;
     return true;
-}
-
-// Loudness over a stretch of frames, both sides.
-float rmsOver(const engine::AudioClip& c, size_t first, size_t count) {
-    double sum = 0;
-    for (size_t i = 2 * first; i < 2 * (first + count); ++i) sum += double(c.samples()[i]) * c.samples()[i];
-    return static_cast<float>(std::sqrt(sum / (2.0 * count)));
 }
 
 }  // namespace
@@ -53,21 +51,66 @@ TEST_F(SoundBankTest, EveryEffectIsAudibleAndNeverClips) {
     }
 }
 
-TEST_F(SoundBankTest, BothPiecesAreLongLoopsWithNoGapAtTheSeam) {
-    const char* names[] = {"title", "game"};
+// One round of a piece and the first block of the next, block by block as it plays.
+struct Played {
+    std::vector<float> left, right;
+    size_t roundFrames = 0;
+};
+
+Played PlayRoundAndABit(const sound::MusicPiece& piece) {
+    sound::PieceRenderer renderer(piece);
+    Played p;
+    p.roundFrames = renderer.RoundFrames();
+    sound::Buffer block;
+    while (p.left.size() <= p.roundFrames) {
+        renderer.Next(block);
+        p.left.insert(p.left.end(), block.left.begin(), block.left.end());
+        p.right.insert(p.right.end(), block.right.begin(), block.right.end());
+    }
+    return p;
+}
+
+float RmsOf(const Played& p, size_t first, size_t count) {
+    double sum = 0;
+    for (size_t i = first; i < first + count; ++i) sum += double(p.left[i]) * p.left[i] + double(p.right[i]) * p.right[i];
+    return static_cast<float>(std::sqrt(sum / (2.0 * double(count))));
+}
+
+TEST_F(SoundBankTest, BothPiecesAreLongRoundsOfDifferingSectionsWithNoGapAtTheSeam) {
+    struct Case {
+        const char* name;
+        float atLeastSeconds;
+    };
+    const Case cases[] = {{"title", 60}, {"game", 120}};
     ASSERT_EQ(bank->music.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
-        const engine::AudioClip& piece = *bank->music[i];
-        SCOPED_TRACE(names[i]);
-        EXPECT_EQ(piece.name(), names[i]);
-        EXPECT_GE(piece.length(), 30.0f);
-        EXPECT_TRUE(allFinite(piece));
-        EXPECT_LT(sound::PeakOf(piece), 0.9f);
-        // The last and the first quarter second both carry the music: the loop runs on through.
-        size_t quarter = engine::AudioClip::kSampleRate / 4;
-        EXPECT_GT(rmsOver(piece, piece.frames() - quarter, quarter), 0.03f);
-        EXPECT_GT(rmsOver(piece, 0, quarter), 0.03f);
-        EXPECT_GT(rmsOver(piece, 0, piece.frames()), 0.08f);
+        const sound::MusicPiece& piece = sound::MusicPieces()[i];
+        SCOPED_TRACE(cases[i].name);
+        const engine::AudioClip& clip = *bank->music[i];
+        EXPECT_EQ(clip.name(), cases[i].name);
+        EXPECT_TRUE(clip.source()) << "the piece is made as it plays";
+        EXPECT_FALSE(clip.holdsSamples());
+        EXPECT_GE(clip.length(), cases[i].atLeastSeconds);
+
+        const Played p = PlayRoundAndABit(piece);
+        ASSERT_EQ(clip.frames(), p.roundFrames);
+        float peak = 0;
+        for (size_t k = 0; k < p.left.size(); ++k) {
+            ASSERT_TRUE(std::isfinite(p.left[k]) && std::isfinite(p.right[k])) << k;
+            peak = std::max({peak, std::abs(p.left[k]), std::abs(p.right[k])});
+        }
+        EXPECT_LT(peak, 0.9f);
+        EXPECT_GT(RmsOf(p, 0, p.roundFrames), 0.08f);
+        EXPECT_LT(RmsOf(p, 0, p.roundFrames), 0.2f);
+        // The last quarter second of the round and the first of the next both carry the music.
+        const size_t quarter = engine::AudioClip::kSampleRate / 4;
+        EXPECT_GT(RmsOf(p, p.roundFrames - quarter, quarter), 0.03f);
+        EXPECT_GT(RmsOf(p, p.roundFrames, quarter), 0.03f);
+        // Sections of eight bars differ from each other: none is heard twice in a round.
+        const size_t section = sound::FramesFor(8 * piece.BarSeconds());
+        std::set<std::string> seen;
+        for (size_t at = 0; at + section <= p.roundFrames; at += section)
+            EXPECT_TRUE(seen.insert(std::to_string(RmsOf(p, at, section))).second) << "section at frame " << at;
     }
 }
 
@@ -77,8 +120,6 @@ TEST_F(SoundBankTest, RenderingIsTheSameOnOneThreadAsOnMany) {
         if (!bank->effects[i]) continue;
         EXPECT_EQ(single.effects[i]->samples(), bank->effects[i]->samples()) << i;
     }
-    for (size_t i = 0; i < bank->music.size(); ++i)
-        EXPECT_EQ(single.music[i]->samples(), bank->music[i]->samples()) << bank->music[i]->name();
 }
 
 TEST_F(SoundBankTest, TheSilentStandInHasTheSameClipsByName) {
