@@ -17,6 +17,7 @@ struct EffectParams {
     float rate = 1;    // playback rate: 2 = an octave up and half as long
     bool loop = false;
     int priority = 0;  // when every voice is busy, a higher priority takes the voice of a lower one
+    float pan = 0;     // -1 left .. +1 right: the balance of the (stereo) sound; 0 leaves it as made
 };
 
 class AudioOutput {

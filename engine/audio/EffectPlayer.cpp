@@ -21,13 +21,15 @@ void EffectPlayer::setRate(float rate) {
     if (handle_ && rate != 1) scene().service<AudioSystem>().output().prepareRate(handle_, rate);
 }
 
-void EffectPlayer::play() {
+void EffectPlayer::play(float tPan) {
     if (!clip_ || !activeInHierarchy()) return;
     AudioSystem& audio = scene().service<AudioSystem>();
     // The handle belongs to the output it was uploaded to; a new output needs the clip again.
     handle_ = audio.handleFor(clip_);
     stop();
-    VoiceId voice = audio.output().playEffect(handle_, params_);
+    EffectParams params = params_;
+    params.pan = tPan;
+    VoiceId voice = audio.output().playEffect(handle_, params);
     if (params_.loop) loopVoice_ = voice;
 }
 

@@ -27,8 +27,9 @@ public:
     float rate() const { return params_.rate; }
     void setRate(float rate);
 
-    // Nothing happens without a sound or while the object is inactive.
-    void play();
+    // Nothing happens without a sound or while the object is inactive. tPan: where across the
+    // screen it happens, -1 left .. +1 right.
+    void play(float tPan = 0);
     // Stops the looping voice; one-shots run out on their own.
     void stop();
 

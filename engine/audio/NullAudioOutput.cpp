@@ -27,7 +27,7 @@ void NullAudioOutput::stopMusic() {
 
 VoiceId NullAudioOutput::playEffect(ClipHandle clip, const EffectParams& p) {
     VoiceId voice = nextVoice_++;
-    events_.push_back({Kind::PlayEffect, nameOf(clip), p.loop, p.volume, p.rate, p.priority, voice});
+    events_.push_back({Kind::PlayEffect, nameOf(clip), p.loop, p.volume, p.rate, p.priority, p.pan, voice});
     return voice;
 }
 

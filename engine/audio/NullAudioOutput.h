@@ -20,6 +20,7 @@ public:
         float volume = 1;
         float rate = 1;
         int priority = 0;
+        float pan = 0;
         VoiceId voice = 0;
     };
 

@@ -50,7 +50,7 @@ struct StreamPlayer {
 struct Voice {
     const Pcm* pcm = nullptr;  // nullptr: silent
     size_t frame = 0;
-    float volume = 1;
+    float left = 1, right = 1;  // the volume on each side
     bool loop = false;
     int priority = 0;
     VoiceId id = 0;
@@ -82,7 +82,7 @@ struct SdlAudio::State {
     const Pcm* pcmAt(ClipHandle handle, float rate);
     size_t freeVoice(int priority) const;
     void fill(Uint8* stream, int bytes);
-    void mixVoice(Voice& v, float gain, size_t frames);
+    void mixVoice(Voice& v, size_t frames);
     void mixStream(float gain, size_t frames);
 };
 
@@ -135,13 +135,13 @@ size_t SdlAudio::State::freeVoice(int priority) const {
     return best;
 }
 
-void SdlAudio::State::mixVoice(Voice& v, float gain, size_t frames) {
+void SdlAudio::State::mixVoice(Voice& v, size_t frames) {
     const size_t length = v.pcm->size() / 2;
     const int16_t* s = v.pcm->data();
     constexpr float kScale = 1.0f / 32768.0f;
     for (size_t i = 0; i < frames && v.pcm; ++i) {
-        mix[2 * i] += s[2 * v.frame] * kScale * gain;
-        mix[2 * i + 1] += s[2 * v.frame + 1] * kScale * gain;
+        mix[2 * i] += s[2 * v.frame] * kScale * v.left;
+        mix[2 * i + 1] += s[2 * v.frame + 1] * kScale * v.right;
         if (++v.frame < length) continue;
         v.frame = 0;
         if (!v.loop) v.pcm = nullptr;
@@ -185,10 +185,11 @@ void SdlAudio::State::fill(Uint8* stream, int bytes) {
     {
         std::lock_guard guard(lock);
         if (!muted) {
-            if (music.pcm) mixVoice(music, musicVolume, frames);
+            music.left = music.right = musicVolume;
+            if (music.pcm) mixVoice(music, frames);
             if (streamed.stream) mixStream(musicVolume, frames);
             for (Voice& v : voices)
-                if (v.pcm) mixVoice(v, v.volume, frames);
+                if (v.pcm) mixVoice(v, frames);
         }
     }
     for (size_t i = 0; i < frames; ++i) {
@@ -276,7 +277,7 @@ void SdlAudio::playMusic(ClipHandle clip, bool loop, float volume) {
     const Pcm* pcm = stream ? nullptr : state_->pcmAt(clip, 1);
     {
         std::lock_guard guard(state_->lock);
-        state_->music = Voice{pcm, 0, 1, loop, 0, 0};
+        state_->music = Voice{pcm, 0, 1, 1, loop, 0, 0};
         std::swap(state_->streamed.stream, stream);
         state_->streamed.have = 0;
         state_->streamed.at = 0;
@@ -307,14 +308,22 @@ VoiceId SdlAudio::playEffect(ClipHandle clip, const EffectParams& params) {
     const size_t slot = state_->freeVoice(params.priority);
     if (slot == kVoices) return 0;
     const VoiceId id = state_->nextVoice++;
-    state_->voices[slot] = Voice{pcm, 0, std::clamp(params.volume, 0.0f, 1.0f), params.loop, params.priority, id};
+    const float volume = std::clamp(params.volume, 0.0f, 1.0f), pan = std::clamp(params.pan, -1.0f, 1.0f);
+    // A balance: the far side fades, the near side keeps the sound as made.
+    state_->voices[slot] = Voice{pcm, 0, volume * std::min(1.0f, 1 - pan), volume * std::min(1.0f, 1 + pan),
+                                 params.loop, params.priority, id};
     return id;
 }
 
 void SdlAudio::setEffectVolume(VoiceId voice, float volume) {
     std::lock_guard guard(state_->lock);
     for (Voice& v : state_->voices)
-        if (v.pcm && v.id == voice && voice != 0) v.volume = std::clamp(volume, 0.0f, 1.0f);
+        if (v.pcm && v.id == voice && voice != 0) {
+            // Keeps the balance: both sides scale alike.
+            const float was = std::max(v.left, v.right), now = std::clamp(volume, 0.0f, 1.0f);
+            v.left = was > 0 ? v.left * now / was : now;
+            v.right = was > 0 ? v.right * now / was : now;
+        }
 }
 
 void SdlAudio::stopEffect(VoiceId voice) {

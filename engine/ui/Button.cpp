@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiWorld.h"
 
 namespace engine {
@@ -40,7 +41,9 @@ void Button::showPressed(bool pressed) {
 
 void Button::onPointerClick(const PointerEvent&) {
     if (!isInteractable() || !activeInHierarchy()) return;
-    scene().service<UiWorld>().onButtonClick.invoke();
+    UiWorld& world = scene().service<UiWorld>();
+    if (const RectTransform* rect = RectTransform::of(sceneObject())) world.buttonClickAt = rect->screenRect().center();
+    world.onButtonClick.invoke();
     onClick.invoke();
 }
 

@@ -83,6 +83,9 @@ public:
     // Fired by every click of every button of the scene, before the button's own listeners:
     // what all buttons do alike (their press sound) is set here once.
     CallbackList onButtonClick;
+    // The centre of the button that was clicked, in window pixels, while onButtonClick runs: for
+    // a press sound heard from where the button sits.
+    Vec2 buttonClickAt;
 
     // --- Engine side: the UI components of each scene object register here ---
     struct Node {

@@ -47,8 +47,15 @@ GameManager::~GameManager() {
 
 engine::Callback GameManager::ButtonSound() { return engine::Callback::member<&GameManager::Btn_SoundPlay>(*this); }
 
+// The click is heard from where the button sits across the screen, a little toward its side.
 void GameManager::Btn_SoundPlay() {
-    if (SoundManager* sound = SoundManager::instance()) sound->Effect_Button();
+    SoundManager* sound = SoundManager::instance();
+    if (!sound) return;
+    constexpr float kButtonPan = 0.6f;  // at the screen's very edge
+    engine::Scene& scene = sceneObject().scene();
+    const float width = scene.screenSize().x;
+    const float across = width > 0 ? scene.service<engine::UiWorld>().buttonClickAt.x / width * 2 - 1 : 0;
+    sound->Effect_Button(kButtonPan * std::clamp(across, -1.0f, 1.0f));
 }
 
 void GameManager::ResetClassState() {

@@ -90,12 +90,12 @@ float SoundManager::EffectVolume() { return GameManager::SaveStore().getFloat(kE
 
 void SoundManager::EffectVolume(float value) { GameManager::SaveStore().setFloat(kEffectVolumeKey, value); }
 
-void SoundManager::PlayIndexed(size_t index) {
+void SoundManager::PlayIndexed(size_t index, float tPan) {
     if (mEffectList.empty() || index >= mEffectList.size()) return;
-    if (engine::EffectPlayer* player = mEffectList[index].get()) player->play();
+    if (engine::EffectPlayer* player = mEffectList[index].get()) player->play(tPan);
 }
 
-void SoundManager::Effect_Button() { PlayIndexed(0); }
+void SoundManager::Effect_Button(float tPan) { PlayIndexed(0, tPan); }
 void SoundManager::Effect_Machin() { PlayIndexed(1); }
 void SoundManager::Effect_Attack() { PlayIndexed(2); }
 void SoundManager::Effect_Skill_UP() { PlayIndexed(3); }

@@ -35,7 +35,8 @@ public:
     static void EffectVolume(float value);
 
     // The indexed effects; each plays its entry of mEffectList when the list has it.
-    void Effect_Button();               // 0: any UI button
+    // 0: any UI button; tPan -1 .. +1 where across the screen the button sits.
+    void Effect_Button(float tPan = 0);
     void Effect_Machin();               // 1: the player's fighter reaches a new grade
     void Effect_Attack();               // 2: the player's fighter takes damage and survives
     void Effect_Skill_UP();             // 3: a skill point is spent
@@ -73,7 +74,7 @@ public:
     static constexpr float kMinHoldScale = 0.01f;
 
 private:
-    void PlayIndexed(size_t index);
+    void PlayIndexed(size_t index, float tPan = 0);
     static void FillMap(const ClipList& list, ClipMap& map, const char* what);
 
     engine::Ref<engine::AudioSource> m_BGMAudioSource;

@@ -270,7 +270,8 @@ TEST_F(GameSceneTest, ADeathBelowLevelSixEndsInTheResultAndTheMenu) {
 }
 
 // Every button plays the button effect on its click, the HUD's too, without any window wiring
-// it; a press that clicks nothing (a finger slid off) plays nothing.
+// it, heard from the side of the screen the button sits on; a press that clicks nothing (a
+// finger slid off) plays nothing.
 TEST_F(GameSceneTest, AHudButtonClickPlaysTheButtonEffect) {
     engine::NullAudioOutput out;
     ASSERT_NO_FATAL_FAILURE(LaunchMatch());
@@ -278,15 +279,17 @@ TEST_F(GameSceneTest, AHudButtonClickPlaysTheButtonEffect) {
     const engine::EffectPlayer* buttonEffect = SoundManager::instance()->mEffectList.at(0).get();
     ASSERT_TRUE(buttonEffect && buttonEffect->sound());
     const std::string clip = buttonEffect->sound()->name();
-    auto buttonEffects = [&] {
-        return std::count_if(out.events().begin(), out.events().end(), [&](const engine::NullAudioOutput::Event& e) {
-            return e.kind == engine::NullAudioOutput::Kind::PlayEffect && e.clip == clip;
-        });
+    auto isButtonEffect = [&](const engine::NullAudioOutput::Event& e) {
+        return e.kind == engine::NullAudioOutput::Kind::PlayEffect && e.clip == clip;
     };
+    auto buttonEffects = [&] { return std::count_if(out.events().begin(), out.events().end(), isButtonEffect); };
     out.clearEvents();
     ASSERT_TRUE(scene_.service<engine::UiWorld>().tapButton("Btn_RankClose"));
     loop_->step();
     EXPECT_EQ(buttonEffects(), 1);
+    const auto played = std::find_if(out.events().begin(), out.events().end(), isButtonEffect);
+    ASSERT_NE(played, out.events().end());
+    EXPECT_GT(played->pan, 0.2f) << "the ranking's header sits at the upper right";
     scene_.service<engine::AudioSystem>().setOutput(nullptr);
 }
 
