@@ -1,6 +1,7 @@
 // The SDL mixer output on SDL's disk driver, which writes everything it mixed to a file: an
-// effect and a looped piece really reach the mix, also on a device of another rate, a muted
-// output writes only silence, and a long stack of every sound over the music never clips.
+// effect, a looped clip and a streamed piece really reach the mix, also on a device of another
+// rate, an effect panned hard left is heard on the left only, a muted output writes only
+// silence, and a long stack of every sound over the music never clips.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -26,6 +27,7 @@ namespace {
 struct Level {
     double rms = 0;
     int peak = 0;
+    int peakRight = 0;  // of the right side alone
 };
 
 // The loudest 10 ms window decides the level, so silence around the sound (a device thread that
@@ -50,6 +52,7 @@ Level levelOf(const std::string& path, int deviceRate) {
         std::memcpy(&s, &bytes[2 * i], 2);
         windowSum += double(s) * s;
         level.peak = std::max(level.peak, std::abs(int(s)));
+        if (i % 2 == 1) level.peakRight = std::max(level.peakRight, std::abs(int(s)));
         if ((i + 1) % window != 0) continue;
         level.rms = std::max(level.rms, std::sqrt(windowSum / double(window)) / 32768.0);
         windowSum = 0;
@@ -83,6 +86,7 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
         bool streamed;   // the game's piece, made as it plays, instead of a clip
         bool muted;
         int deviceRate;  // clips and streams are converted when the device runs at another rate
+        float pan = 0;
     };
     const Case cases[] = {
         {"effect", false, false, false, 48000},
@@ -90,6 +94,7 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
         {"streamed-music-on-44k", true, true, false, 44100},
         {"muted-effect", false, false, true, 48000},
         {"effect-on-44k", false, false, false, 44100},
+        {"effect-far-left", false, false, false, 48000, -1},
     };
     // A folder of this run's own: runs of the suite side by side (other builds, CI jobs) must not
     // remove or rewrite each other's recordings while a device is still writing them.
@@ -113,7 +118,7 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
             engine::ClipHandle handle = out->upload(coin);
             out->setMuted(c.muted);
             if (c.music) out->playMusic(handle, true, 1);
-            else out->playEffect(handle, {});
+            else out->playEffect(handle, {.pan = c.pan});
             // The disk driver mixes at the pace of a real device: give it the clip and a little.
             waitForMix(path, c.deviceRate, coin.length() + 0.25);
             if (c.music) out->stopMusic();
@@ -127,6 +132,9 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
         } else {
             EXPECT_GT(level.rms, 0.01);
             EXPECT_GT(level.peak, 3000);
+            if (c.pan <= -1) {
+                EXPECT_EQ(level.peakRight, 0) << "heard on the right";
+            }
         }
     }
 }
