@@ -46,8 +46,11 @@ engine::RgbaImage DrawDialog() {
     c.fillRoundedRect({bar.x - 3, bar.y - 5, bar.w + 6, bar.h + 7}, 24, kInk);
     c.fillRoundedRect({bar.x, bar.y - 2, bar.w, bar.h + 2}, 21, Hex(0x7a2410));
     c.fillRoundedRect(bar, 21, Paint::linear({0, bar.y + bar.h}, {0, bar.y}, {{0, Hex(0xffbe6a)}, {0.5f, Hex(0xf27a2e)}, {1, Hex(0xcc4a1a)}}));
-    c.fillRoundedRect({bar.x + 8, bar.y + bar.h * 0.52f, bar.w - 16, bar.h * 0.4f}, 14,
-                      Vertical(bar.y + bar.h * 0.92f, bar.y + bar.h * 0.52f, Color(1, 1, 1, 0.42f), Color(1, 1, 1, 0.04f)));
+    // Behind the title a flat deep orange, on which its white reads; the lit orange stays a rim
+    // and a gloss along the top edge, above the text.
+    c.fillRoundedRect({bar.x + 4, bar.y + 4, bar.w - 8, bar.h - 11}, 17,
+                      Vertical(bar.y + bar.h - 7, bar.y + 4, Hex(0x9c3412), Hex(0x80280c)));
+    c.fillRoundedRect({bar.x + 12, bar.y + bar.h - 6, bar.w - 24, 4}, 2, Color(1, 1, 1, 0.3f));
     return c.image();
 }
 

@@ -258,11 +258,12 @@ engine::Color Over(engine::Color top, engine::Color below) {
     return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
 }
 
-// The HUD's texts sit on the ribbon, on the dark panels, and on the player's lit ranking row;
+// The HUD's texts sit on the ribbon, on the dark panels, and on the player's lit ranking row, the
+// windows' titles on their title bar;
 // the panels lie over the moving arena, whose brightest spots (whitecaps, clouds, the hazard
 // stripes) come close to white. Every pixel behind a text, over white, must leave the text
 // WCAG AA contrast (4.5:1; the HUD's texts are 16 to 22 units, normal-size text).
-TEST_F(ArtForgeTest, HudTextsReadOnEveryPanelOverAnyBackground) {
+TEST_F(ArtForgeTest, TextsReadOnEveryPanelOverAnyBackground) {
     struct Layer {
         const char* sprite;
         engine::Color tint;
@@ -275,10 +276,12 @@ TEST_F(ArtForgeTest, HudTextsReadOnEveryPanelOverAnyBackground) {
     };
     const engine::Rect middle{0.3f, 0.3f, 0.4f, 0.4f};
     const engine::Rect ribbonMiddle{36.0f / 256, 18.0f / 80, 184.0f / 256, 44.0f / 80};
+    const engine::Rect dialogTitle{60.0f / 288, 27.0f / 288, 168.0f / 288, 36.0f / 288};
     const engine::Color white = engine::colors::white;
     using uikit::kGold, uikit::kMuted, uikit::kText;
     const Case cases[] = {
         {{{"ui/panel/header", white}}, ribbonMiddle, {kText, kGold}, "the header ribbon (RANKING, SHOT DOWN, SKILL POINT)"},
+        {{{"ui/panel/dialog", white}}, dialogTitle, {kText}, "the windows' title bar"},
         {{{"ui/panel/solid", white}}, middle, {kText, kGold, kMuted}, "the ranking's and the upgrade panel's plate"},
         {{{"ui/panel/solid", white}, {"ui/panel/slot", HudBuilder::kOwnRow}}, middle, {kText, kGold},
          "the player's ranking row"},
