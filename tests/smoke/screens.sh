@@ -41,10 +41,14 @@ xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/upgrade-panel"
 mkdir "$data/options-window"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/options-window" --seed 7 \
     --script "$(dirname "$0")/options-window.script" --screenshot "$out/options-window.png"
+# The laser fighter's beam in flight, on fresh saved data.
+mkdir "$data/laser"
+xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/laser" --seed 3 \
+    --script "$(dirname "$0")/laser.script" --screenshot "$out/laser.png"
 # Every fighter of both sides in its four grades.
 run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
 
-python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 launch-menu quick-match upgrade-panel options-window fighters <<'PY'
+python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 launch-menu quick-match upgrade-panel options-window laser fighters <<'PY'
 import struct, sys, zlib
 
 def pixels(path):
