@@ -82,7 +82,7 @@ struct SdlAudio::State {
     const Pcm* pcmAt(ClipHandle handle, float rate);
     size_t freeVoice(int priority) const;
     void fill(Uint8* stream, int bytes);
-    void mixVoice(Voice& v, size_t frames);
+    void mixVoice(Voice& v, size_t frames, float gain);
     void mixStream(float gain, size_t frames);
 };
 
@@ -135,13 +135,13 @@ size_t SdlAudio::State::freeVoice(int priority) const {
     return best;
 }
 
-void SdlAudio::State::mixVoice(Voice& v, size_t frames) {
+void SdlAudio::State::mixVoice(Voice& v, size_t frames, float gain) {
     const size_t length = v.pcm->size() / 2;
     const int16_t* s = v.pcm->data();
     constexpr float kScale = 1.0f / 32768.0f;
     for (size_t i = 0; i < frames && v.pcm; ++i) {
-        mix[2 * i] += s[2 * v.frame] * kScale * v.left;
-        mix[2 * i + 1] += s[2 * v.frame + 1] * kScale * v.right;
+        mix[2 * i] += s[2 * v.frame] * kScale * v.left * gain;
+        mix[2 * i + 1] += s[2 * v.frame + 1] * kScale * v.right * gain;
         if (++v.frame < length) continue;
         v.frame = 0;
         if (!v.loop) v.pcm = nullptr;
@@ -184,13 +184,13 @@ void SdlAudio::State::fill(Uint8* stream, int bytes) {
     std::fill(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(frames * 2), 0.0f);
     {
         std::lock_guard guard(lock);
-        if (!muted) {
-            music.left = music.right = musicVolume;
-            if (music.pcm) mixVoice(music, frames);
-            if (streamed.stream) mixStream(musicVolume, frames);
-            for (Voice& v : voices)
-                if (v.pcm) mixVoice(v, frames);
-        }
+        // Muted, everything plays on unheard, so it keeps its place in time.
+        const float musicHeard = muted ? 0.0f : musicVolume;
+        if (music.pcm) mixVoice(music, frames, musicHeard);
+        if (streamed.stream) mixStream(musicHeard, frames);
+        const float heard = muted ? 0.0f : 1.0f;
+        for (Voice& v : voices)
+            if (v.pcm) mixVoice(v, frames, heard);
     }
     for (size_t i = 0; i < frames; ++i) {
         float& l = mix[2 * i];
