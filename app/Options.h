@@ -26,9 +26,8 @@ struct Options {
     std::string bench;                // a benchmark to run instead of the game ("draw")
     std::string script;               // scripted input, read and checked before the game starts
     std::optional<int> quickMatch;    // start straight into a match with this fighter type (0..5)
-    // The ad network: normal, never-fill (no load fills) or off (no network). Never-fill by default
-    // while the game draws no ad cards: a shown card nobody can see or close would hold the screen.
-    std::string ads = "never-fill";
+    // The ad network: normal, never-fill (no load fills) or off (no network).
+    std::string ads = "normal";
 };
 
 // Fills `out` from the command line. Returns -1 to go on, or the exit code to stop with

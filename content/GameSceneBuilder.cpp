@@ -2,6 +2,7 @@
 
 #include "content/AchievementTableLoader.h"
 #include "content/AdConfigLoader.h"
+#include "content/AdOverlayBuilder.h"
 #include "content/StoreLinksLoader.h"
 #include "content/BalanceLoader.h"
 #include "content/PausedScreen.h"
@@ -24,6 +25,7 @@
 #include "game/core/ResourcesManager.h"
 #include "game/match/FreeCoinTimerManager.h"
 #include "game/match/GameManager.h"
+#include "game/presentation/AdOverlay.h"
 #include "game/presentation/CFPS.h"
 #include "game/presentation/FadeUI.h"
 #include "game/presentation/ScreenNotice.h"
@@ -229,6 +231,7 @@ void BuildScene(engine::Scene& tScene, engine::SceneObject& tManagers, platform:
         if (tScreen) tOut.cameraRig = CameraRigBuilder::Build(tScene, nullptr, cached);
         tOut.arena = ArenaBuilder::Build(inGame.transform(), stat, sprites);
         if (tScreen) BuildScreenParts(tScene, tManagers, inGame, cached, tOut);
+        if (tScreen) tOut.adOverlay = &AdOverlayBuilder::Build(tScene, sprites, tServices.adNetwork);
         // Last: the scalers of every canvas made above.
         if (canvases) GatherCanvasScalers(tScene, *canvases);
     }

@@ -27,6 +27,7 @@
 #include "engine/scene/Scene.h"
 
 struct BalanceTables;
+class AdOverlay;
 class FadeUI;
 class ScreenNotice;
 class GameManager;
@@ -47,12 +48,13 @@ struct GameSceneOptions {
 };
 
 // What the builder made, for the app and the tests to reach. The arena alone has no camera rig,
-// HUD, cover or notice.
+// HUD, cover, notice or ad overlay.
 struct GameScene {
     engine::Ref<GameManager> gameManager;
     engine::Ref<GameSceneManager> sceneFlow;
     engine::Ref<FadeUI> cover;
     engine::Ref<ScreenNotice> notice;
+    engine::Ref<AdOverlay> adOverlay;
     Arena arena;
     Hud hud;
     Intro intro;

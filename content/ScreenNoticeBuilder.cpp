@@ -4,10 +4,12 @@
 #include "content/art/SpriteBook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/presentation/ScreenNotice.h"
+#include "platform/DeviceBridge.h"
 
 using namespace engine;
 
@@ -26,6 +28,14 @@ constexpr size_t kMaxLines = 2;
 // The HUD's text colours: gold headings, warm white text.
 constexpr Color kHeading = Color::rgb(0xffd25a);
 constexpr Color kText = Color::rgb(0xf4f1e8);
+// The toast's pill: as wide as the notice, a line of kToastTextSize for each line of text. Alone
+// it sits a little above the notice's place; over a notice it rises above the notice.
+constexpr float kToastWidth = 720;
+constexpr int kToastTextSize = 20;
+constexpr float kToastLineHeight = 26;
+constexpr float kToastPadding = 26;
+constexpr float kToastBottom = 40;
+constexpr float kToastGap = 12;
 
 TextLabel& Line(Transform& tPanel, const char* tName, float tTop, float tHeight, int tSize, Color tColor) {
     SceneObject& o = tPanel.sceneObject().scene().createObject(tName, &tPanel);
@@ -40,6 +50,39 @@ TextLabel& Line(Transform& tPanel, const char* tName, float tTop, float tHeight,
     label.alignment = TextAnchor::MiddleCenter;
     label.raycastTarget = false;
     return label;
+}
+
+void BuildToast(Transform& tRoot, const SpriteBook& tBook, ScreenNotice& tNotice) {
+    SceneObject& toast = tRoot.sceneObject().scene().createObject("Toast", &tRoot);
+    RectTransform& rect = toast.addComponent<RectTransform>();
+    rect.setAnchors({0.5f, 0}, {0.5f, 0});
+    rect.pivot = {0.5f, 0};
+    rect.anchoredPosition = {0, kToastBottom};
+    rect.sizeDelta = {kToastWidth, kToastPadding + kToastLineHeight};
+    tNotice.mToastGroup = &toast.addComponent<CanvasGroup>();
+    tNotice.mToastGroup->blocksRaycasts = false;
+    Image& back = toast.addComponent<Image>();
+    back.sprite = tBook.Sprite("ui/panel/toast");
+    back.sliceBorder = tBook.Border("ui/panel/toast");
+    back.drawWithoutSprite = false;
+    back.raycastTarget = false;
+
+    SceneObject& text = tRoot.sceneObject().scene().createObject("ToastText", &toast.transform());
+    RectTransform& textRect = text.addComponent<RectTransform>();
+    textRect.stretchToParent();
+    TextLabel& label = text.addComponent<TextLabel>();
+    label.fontSize = kToastTextSize;
+    label.color = kText;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+
+    tNotice.mToastPanel = &rect;
+    tNotice.mToastLabel = &label;
+    tNotice.mToastLineHeight = kToastLineHeight;
+    tNotice.mToastPadding = kToastPadding;
+    tNotice.mToastBottom = kToastBottom;
+    tNotice.mToastBottomOverNotice = kPanelBottom + kPanelSize.y + kToastGap;
+    toast.setActive(false);
 }
 
 }  // namespace
@@ -71,5 +114,8 @@ ScreenNotice& ScreenNoticeBuilder::Build(Scene& tScene, const SpriteBook& tBook)
     notice.mLineLength = kLineLength;
     notice.mMaxLines = kMaxLines;
     panel.setActive(false);
+    BuildToast(root.transform(), tBook, notice);
+    // The device's toasts show here for as long as this scene lives.
+    platform::DeviceBridge::setToastHandler([](const std::string& tText) { ScreenNotice::Toast(tText); });
     return notice;
 }

@@ -16,6 +16,14 @@ void Input::beginFrame() {
     pressed_.fill(false);
     padPressed_.fill(false);
     textEvents_.clear();
+    blocked_ = false;
+}
+
+void Input::blockForFrame() {
+    blocked_ = true;
+    // A key held under the cover must not steer or fire the moment it goes.
+    for (size_t k = 0; k < held_.size(); ++k)
+        if (held_[k]) typedKeys_[k] = true;
 }
 
 void Input::touchDown(int fingerId, Vec2 pos) {

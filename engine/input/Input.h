@@ -6,6 +6,10 @@
 // (F11, which the window handles itself, aside), and a key that went down meanwhile stays hidden
 // until it is released. So typing "w", a digit or Esc into a field neither steers, upgrades nor
 // counts as the back key.
+//
+// While something covers the whole screen and takes the player's input (a full-screen ad), the
+// game's readers are held off for the frame in the same way: blockForFrame() at the start of the
+// frame, after whoever covers the screen has read what it needs.
 #pragma once
 
 #include <array>
@@ -44,8 +48,15 @@ public:
     bool backPressed() const { return keyPressed(Key::Escape) || padPressed(PadButton::B); }
 
     bool padConnected() const { return padConnected_; }
-    Vec2 padStick() const { return padStick_; }  // left stick, each axis -1..1, dead zone applied
-    bool padPressed(PadButton b) const { return padPressed_[static_cast<size_t>(b)]; }
+    // left stick, each axis -1..1, dead zone applied
+    Vec2 padStick() const { return blocked_ ? Vec2{} : padStick_; }
+    bool padPressed(PadButton b) const { return !blocked_ && padPressed_[static_cast<size_t>(b)]; }
+
+    // For the rest of this frame no key (F11 aside), pad button or stick reads, and every key
+    // held now stays hidden until it is released. Touches stay: the UI that covers the screen
+    // takes them.
+    void blockForFrame();
+    bool blocked() const { return blocked_; }
 
     // A text field has the keyboard (see above).
     bool textInputActive() const { return textInputActive_; }
@@ -56,7 +67,7 @@ public:
     Clipboard& clipboard() { return clipboard_ ? *clipboard_ : ownClipboard_; }
 
     // --- Backend side ---
-    void beginFrame();  // ages touches (ended ones removed, began/moved become stationary)
+    void beginFrame();  // ages touches (ended ones removed, began/moved become stationary), unblocks
     void touchDown(int fingerId, Vec2 pos);
     void touchMove(int fingerId, Vec2 pos);
     void touchUp(int fingerId, Vec2 pos);
@@ -74,15 +85,16 @@ public:
 private:
     static size_t idx(Key k) { return static_cast<size_t>(k); }
     // F11 is the window's own (fullscreen), not the game's: a field does not take it.
-    bool hidden(Key k) const { return k != Key::F11 && (textInputActive_ || typedKeys_[idx(k)]); }
+    bool hidden(Key k) const { return k != Key::F11 && (textInputActive_ || blocked_ || typedKeys_[idx(k)]); }
     std::vector<Touch> touches_;
     std::array<bool, static_cast<size_t>(Key::Count)> held_{};
     std::array<bool, static_cast<size_t>(Key::Count)> pressed_{};
-    std::array<bool, static_cast<size_t>(Key::Count)> typedKeys_{};  // went down while a field had the keyboard
+    std::array<bool, static_cast<size_t>(Key::Count)> typedKeys_{};  // went down while a field had the keyboard, or held under a cover
     std::array<bool, static_cast<size_t>(PadButton::Count)> padPressed_{};
     bool padConnected_ = false;
     Vec2 padStick_{};
     bool textInputActive_ = false;
+    bool blocked_ = false;
     Rect textInputRect_{};
     TextEventQueue textEvents_;
     Clipboard* clipboard_ = nullptr;

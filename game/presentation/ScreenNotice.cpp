@@ -1,8 +1,12 @@
 #include "game/presentation/ScreenNotice.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Utf8.h"
 
@@ -24,6 +28,58 @@ size_t Width(std::string_view tText) {
 ScreenNotice::ScreenNotice(engine::SceneObject& owner) : Behaviour(owner) { sCurrent = this; }
 
 ScreenNotice* ScreenNotice::Current() { return sCurrent.get(); }
+
+void ScreenNotice::Toast(std::string_view tText) {
+    if (ScreenNotice* notice = Current()) {
+        notice->QueueToast(tText);
+        return;
+    }
+    engine::logLine("toast: " + std::string(tText));
+}
+
+void ScreenNotice::QueueToast(std::string_view tText) {
+    const std::string& last = mToasts.empty() ? mShownToast : mToasts.back();
+    if (tText == last) {
+        // The same words again: the one on the screen stays up a full time from now on.
+        if (mToasts.empty()) mToastShown = std::min(mToastShown, kToastFadeIn);
+        return;
+    }
+    mToasts.emplace_back(tText);
+    if (mShownToast.empty()) NextToast();
+}
+
+void ScreenNotice::StartToast(std::string tText) {
+    mShownToast = std::move(tText);
+    mToastShown = 0;
+    const std::string wrapped = Wrap(mShownToast);
+    if (engine::TextLabel* label = mToastLabel.get()) label->text = wrapped;
+    if (engine::RectTransform* panel = mToastPanel.get()) {
+        const auto lines = static_cast<float>(1 + std::count(wrapped.begin(), wrapped.end(), '\n'));
+        panel->sizeDelta.y = mToastPadding + lines * mToastLineHeight;
+        panel->sceneObject().setActive(true);
+    }
+    UpdateToast(0);
+}
+
+void ScreenNotice::NextToast() {
+    mShownToast.clear();
+    if (engine::RectTransform* panel = mToastPanel.get()) panel->sceneObject().setActive(false);
+    if (mToasts.empty()) return;
+    std::string next = std::move(mToasts.front());
+    mToasts.pop_front();
+    StartToast(std::move(next));
+}
+
+void ScreenNotice::UpdateToast(float tSeconds) {
+    if (mShownToast.empty()) return;
+    mToastShown += tSeconds;
+    if (mToastShown >= kToastSeconds) return NextToast();
+    const float in = mToastShown / kToastFadeIn;
+    const float out = (kToastSeconds - mToastShown) / kToastFadeOut;
+    if (engine::CanvasGroup* group = mToastGroup.get()) group->alpha = std::clamp(std::min(in, out), 0.0f, 1.0f);
+    if (engine::RectTransform* panel = mToastPanel.get())
+        panel->anchoredPosition.y = IsShown() ? mToastBottomOverNotice : mToastBottom;
+}
 
 void ScreenNotice::Show(std::string_view tTitle, std::string_view tText, float tSeconds) {
     if (ScreenNotice* notice = Current()) notice->Open(tTitle, tText, tSeconds);
@@ -47,8 +103,10 @@ bool ScreenNotice::IsShown() const {
 }
 
 void ScreenNotice::onUpdate() {
+    const float seconds = scene().unscaledDeltaTime();
+    UpdateToast(seconds);
     if (!IsShown()) return;
-    mSecondsLeft -= scene().unscaledDeltaTime();
+    mSecondsLeft -= seconds;
     if (mSecondsLeft <= 0) Btn_CloseNotice();
 }
 

@@ -93,16 +93,19 @@ protected:
     // The pops of the windows that opened or closed just now play out (their close hooks run).
     void Settle() { Run(window_animation::kCloseSeconds + 0.05f); }
 
-    // The interstitial a plain free-coin pickup shows, closed by the player once it can be.
+    // The interstitial a plain free-coin pickup shows, closed by the player with its close button
+    // once it shows (none may have been loaded).
     void DismissInterstitial() {
         platform::AdNetwork& network = services_->adNetwork;
         ASSERT_TRUE(RunUntil([&] {
             const auto shown = network.fullScreenAd();
             return !shown || shown->closeButtonShown;
         }, 5));
+        ASSERT_NO_FATAL_FAILURE(Run(1.0f / 60));  // the close button is drawn the frame after
         if (network.fullScreenAd()) {
-            ASSERT_TRUE(network.pressClose());
+            ASSERT_TRUE(Press("Btn_CloseAd"));
         }
+        ASSERT_FALSE(network.fullScreenAd());
     }
 
     // Taps the button of that handler name as a finger would, when a player could press it now

@@ -102,14 +102,15 @@ TEST_F(MenuScenarioTest, FromTheLaunchThroughTheMenuIntoAMatchAndBack) {
     EXPECT_EQ(Stored("UserData_FlightOpen_2"), 0);
 }
 
-// The same walk as a script plays it: the commands reach the menu's buttons and its nickname
-// field the way a player's finger and keyboard do.
+// The same walk as a script plays it: the commands reach the menu's buttons, its nickname field
+// and the close button of the interstitial after the free coin the way a player's finger and
+// keyboard do.
 TEST_F(MenuScenarioTest, AScriptPicksTypesNamesThePilotAndStarts) {
     ASSERT_NO_FATAL_FAILURE(Launch(backend_, false));
     app::Script script;
     std::string error;
     ASSERT_TRUE(app::ParseScript("until window UIWindowMain 10\nwait 0.6\npress Btn_HouseAD_Close\nwait 0.3\n"
-                                 "press Btn_GetCoin\nwait 0.3\npress Btn_LeftChange\npress Btn_LeftChange\n"
+                                 "press Btn_GetCoin\nwait 2.3\npress Btn_CloseAd\npress Btn_LeftChange\npress Btn_LeftChange\n"
                                  "type Ace Pilot\npress Btn_GameStart\nuntil scene InGame 2\n",
                                  "walk.script", script, error))
         << error;
