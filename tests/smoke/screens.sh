@@ -45,10 +45,19 @@ xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/options-window
 mkdir "$data/laser"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/laser" --seed 3 \
     --script "$(dirname "$0")/laser.script" --screenshot "$out/laser.png"
+# The ads as a first launch meets them, each on fresh saved data: the half banner over the options
+# window, the interstitial after the plain free-coin pickup once its close button has come, and
+# the free-coin window's rewarded video counting down.
+for ad in banner interstitial video; do
+    mkdir "$data/ad-$ad"
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/ad-$ad" --seed 7 \
+        --script "$(dirname "$0")/ad-$ad.script" --screenshot "$out/ad-$ad.png"
+done
 # Every fighter of both sides in its four grades.
 run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
 
-python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 launch-menu quick-match upgrade-panel options-window laser fighters <<'PY'
+python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 launch-menu quick-match \
+    upgrade-panel options-window laser ad-banner ad-interstitial ad-video fighters <<'PY'
 import struct, sys, zlib
 
 def pixels(path):
@@ -88,5 +97,31 @@ for name in sys.argv[2:]:
     ok = len(colours) >= 64
     failed |= not ok
     print(f'{name}: {width}x{height}, {len(colours)} colours sampled', '' if ok else '- BLANK OR FLAT')
+
+# The ads show what they must: a full-screen card hides the game to its edges, a video has its
+# orange countdown at the top, the banner its green play pill in the bottom-right 336 x 280 box.
+def count(name, test, box=None):
+    width, height, bpp, rows = pixels(f'{sys.argv[1]}/{name}.png')
+    scale = min(width / 1280, height / 720)
+    x0, y0, x1, y1 = box(width, height, scale) if box else (0, 0, width, height)
+    return sum(1 for y in range(int(y0), int(y1), 2) for x in range(int(x0), int(x1), 2)
+               if test(*rows[y][x * bpp:x * bpp + 3]))
+
+card_back = lambda r, g, b: abs(r - 0x0d) + abs(g - 0x18) + abs(b - 0x28) <= 12
+edge = lambda w, h, s: (0, h - 40 * s, w, h)  # the bottom band, under the card's pictures
+orange = lambda r, g, b: r > 200 and 80 < g < 190 and b < 90
+top = lambda w, h, s: (w / 2 - 300 * s, 0, w / 2 + 300 * s, 90 * s)  # the countdown bar, between the corners
+green = lambda r, g, b: g > 150 and r < 120 and b < 120
+corner = lambda w, h, s: (w - 336 * s, h - 280 * s, w, h)
+checks = [
+    ('ad-interstitial covers the screen', count('ad-interstitial', card_back, edge) >= 0.95 * count('ad-interstitial', lambda *c: True, edge)),
+    ('ad-video covers the screen', count('ad-video', card_back, edge) >= 0.95 * count('ad-video', lambda *c: True, edge)),
+    ('ad-video counts down', count('ad-video', orange, top) >= 200),
+    ('ad-interstitial has no countdown', count('ad-interstitial', orange, top) == 0),
+    ('ad-banner sits at the bottom right', count('ad-banner', green, corner) >= 100),
+]
+for what, ok in checks:
+    failed |= not ok
+    print(what, 'ok' if ok else '- NOT SO')
 sys.exit(1 if failed else 0)
 PY
