@@ -8,6 +8,9 @@
 #include "content/art/SpriteBook.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/presentation/ScreenNotice.h"
 
@@ -67,4 +70,36 @@ TEST_F(ScreenNoticeTest, TextIsBrokenAtSpacesIntoTheLinesThePanelHolds) {
         {"진행 상황이 저장되지", "진행 상황이\n저장되지"},  // a syllable takes two places
     };
     for (const auto& c : cases) EXPECT_EQ(notice_.Wrap(c.text), c.shown) << c.text;
+}
+
+TEST_F(ScreenNoticeTest, ToastsComeOneAfterAnotherFadingInAndOutAndRiseOverANotice) {
+    const auto shown = [this] { return notice_.mToastPanel->sceneObject().activeSelf(); };
+    const auto alpha = [this] { return notice_.mToastGroup->alpha; };
+    ScreenNotice::Toast("first");
+    ScreenNotice::Toast("second");
+    ScreenNotice::Toast("second");  // the same words again: kept up longer, not queued twice
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(notice_.ShownToast(), "first");
+    EXPECT_EQ(notice_.mToastLabel->text, "first");
+    EXPECT_EQ(notice_.QueuedToasts(), 1u);
+    EXPECT_LT(alpha(), 1.0f) << "it fades in";
+    EXPECT_FALSE(notice_.mToastPanel->sceneObject().getComponent<engine::Image>()->raycastTarget);
+    Run(1);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(notice_.mToastPanel->anchoredPosition.y, notice_.mToastBottom);
+    ScreenNotice::Show("A notice", "text", 10);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(notice_.mToastPanel->anchoredPosition.y, notice_.mToastBottomOverNotice);
+    Run(1.3f);
+    EXPECT_LT(alpha(), 1.0f) << "it fades out";
+    Run(0.3f);
+    EXPECT_EQ(notice_.ShownToast(), "second");
+    EXPECT_EQ(notice_.QueuedToasts(), 0u);
+    Run(2);
+    ScreenNotice::Toast("second");
+    Run(1);
+    EXPECT_EQ(notice_.ShownToast(), "second") << "kept up a full time from the repeat on";
+    Run(2);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(notice_.ShownToast(), "");
 }
