@@ -89,7 +89,8 @@ private:
     std::vector<Touch> touches_;
     std::array<bool, static_cast<size_t>(Key::Count)> held_{};
     std::array<bool, static_cast<size_t>(Key::Count)> pressed_{};
-    std::array<bool, static_cast<size_t>(Key::Count)> typedKeys_{};  // went down while a field had the keyboard, or held under a cover
+    // Went down while a field had the keyboard, or were held under a cover.
+    std::array<bool, static_cast<size_t>(Key::Count)> typedKeys_{};
     std::array<bool, static_cast<size_t>(PadButton::Count)> padPressed_{};
     bool padConnected_ = false;
     Vec2 padStick_{};

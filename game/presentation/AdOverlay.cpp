@@ -16,7 +16,8 @@
 namespace {
 
 void SetActive(engine::Ref<engine::SceneObject>& tObject, bool tActive) {
-    if (engine::SceneObject* object = tObject.get(); object && object->activeSelf() != tActive) object->setActive(tActive);
+    engine::SceneObject* object = tObject.get();
+    if (object && object->activeSelf() != tActive) object->setActive(tActive);
 }
 
 bool PlayerFlying() {

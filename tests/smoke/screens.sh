@@ -113,9 +113,10 @@ orange = lambda r, g, b: r > 200 and 80 < g < 190 and b < 90
 top = lambda w, h, s: (w / 2 - 300 * s, 0, w / 2 + 300 * s, 90 * s)  # the countdown bar, between the corners
 green = lambda r, g, b: g > 150 and r < 120 and b < 120
 corner = lambda w, h, s: (w - 336 * s, h - 280 * s, w, h)
+covers = lambda name: count(name, card_back, edge) >= 0.95 * count(name, lambda *c: True, edge)
 checks = [
-    ('ad-interstitial covers the screen', count('ad-interstitial', card_back, edge) >= 0.95 * count('ad-interstitial', lambda *c: True, edge)),
-    ('ad-video covers the screen', count('ad-video', card_back, edge) >= 0.95 * count('ad-video', lambda *c: True, edge)),
+    ('ad-interstitial covers the screen', covers('ad-interstitial')),
+    ('ad-video covers the screen', covers('ad-video')),
     ('ad-video counts down', count('ad-video', orange, top) >= 200),
     ('ad-interstitial has no countdown', count('ad-interstitial', orange, top) == 0),
     ('ad-banner sits at the bottom right', count('ad-banner', green, corner) >= 100),

@@ -110,7 +110,8 @@ TEST_F(MenuScenarioTest, AScriptPicksTypesNamesThePilotAndStarts) {
     app::Script script;
     std::string error;
     ASSERT_TRUE(app::ParseScript("until window UIWindowMain 10\nwait 0.6\npress Btn_HouseAD_Close\nwait 0.3\n"
-                                 "press Btn_GetCoin\nwait 2.3\npress Btn_CloseAd\npress Btn_LeftChange\npress Btn_LeftChange\n"
+                                 "press Btn_GetCoin\nwait 2.3\npress Btn_CloseAd\n"
+                                 "press Btn_LeftChange\npress Btn_LeftChange\n"
                                  "type Ace Pilot\npress Btn_GameStart\nuntil scene InGame 2\n",
                                  "walk.script", script, error))
         << error;
