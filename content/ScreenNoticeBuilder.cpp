@@ -28,10 +28,12 @@ constexpr size_t kMaxLines = 2;
 // The HUD's text colours: gold headings, warm white text.
 constexpr Color kHeading = Color::rgb(0xffd25a);
 constexpr Color kText = Color::rgb(0xf4f1e8);
-// The toast's pill: as wide as the notice, a line of kToastTextSize for each line of text. Alone
-// it sits a little above the notice's place; over a notice it rises above the notice.
+// The toast's pill: as wide as its text (at most a little wider than the notice), a line of
+// kToastTextSize for each line of text. Alone it sits a little above the notice's place; over a
+// notice it rises above the notice.
 constexpr float kToastWidth = 720;
 constexpr int kToastTextSize = 20;
+constexpr float kToastCharWidth = 0.5f * kToastTextSize;  // a narrow character's, about
 constexpr float kToastLineHeight = 26;
 constexpr float kToastPadding = 26;
 constexpr float kToastBottom = 40;
@@ -80,6 +82,8 @@ void BuildToast(Transform& tRoot, const SpriteBook& tBook, ScreenNotice& tNotice
     tNotice.mToastLabel = &label;
     tNotice.mToastLineHeight = kToastLineHeight;
     tNotice.mToastPadding = kToastPadding;
+    tNotice.mToastCharWidth = kToastCharWidth;
+    tNotice.mToastMaxWidth = kToastWidth;
     tNotice.mToastBottom = kToastBottom;
     tNotice.mToastBottomOverNotice = kPanelBottom + kPanelSize.y + kToastGap;
     toast.setActive(false);

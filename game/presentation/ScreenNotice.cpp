@@ -23,6 +23,18 @@ size_t Width(std::string_view tText) {
     return width;
 }
 
+// The width of tText's widest line; tLines: its lines.
+size_t WidestLine(std::string_view tText, size_t& tLines) {
+    size_t widest = 0;
+    tLines = 1;
+    for (size_t start = 0;; ++tLines) {
+        const size_t end = tText.find('\n', start);
+        widest = std::max(widest, Width(tText.substr(start, end == std::string_view::npos ? end : end - start)));
+        if (end == std::string_view::npos) return widest;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 ScreenNotice::ScreenNotice(engine::SceneObject& owner) : Behaviour(owner) { sCurrent = this; }
@@ -54,8 +66,11 @@ void ScreenNotice::StartToast(std::string tText) {
     const std::string wrapped = Wrap(mShownToast);
     if (engine::TextLabel* label = mToastLabel.get()) label->text = wrapped;
     if (engine::RectTransform* panel = mToastPanel.get()) {
-        const auto lines = static_cast<float>(1 + std::count(wrapped.begin(), wrapped.end(), '\n'));
-        panel->sizeDelta.y = mToastPadding + lines * mToastLineHeight;
+        size_t lines = 1;
+        const size_t widest = WidestLine(wrapped, lines);
+        const float width = 2 * mToastPadding + static_cast<float>(widest) * mToastCharWidth;
+        const float height = mToastPadding + static_cast<float>(lines) * mToastLineHeight;
+        panel->sizeDelta = {std::min(width, mToastMaxWidth), height};
         panel->sceneObject().setActive(true);
     }
     UpdateToast(0);

@@ -67,12 +67,16 @@ public:
     size_t mLineLength = 64;
     size_t mMaxLines = 2;
 
-    // The toast's pill, its text, its fade, and its height for one line and for each more.
+    // The toast's pill, its text and its fade. The pill fits the text: mToastPadding round it,
+    // mToastLineHeight a line, mToastCharWidth a character (a wide one takes two), never wider
+    // than mToastMaxWidth.
     engine::Ref<engine::RectTransform> mToastPanel;
     engine::Ref<engine::TextLabel> mToastLabel;
     engine::Ref<engine::CanvasGroup> mToastGroup;
     float mToastLineHeight = 28;
+    float mToastCharWidth = 10;
     float mToastPadding = 28;
+    float mToastMaxWidth = 720;
     // The pill's bottom edge: alone, and while the notice shows.
     float mToastBottom = 40;
     float mToastBottomOverNotice = 150;

@@ -53,11 +53,15 @@ for ad in banner interstitial video; do
     xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/ad-$ad" --seed 7 \
         --script "$(dirname "$0")/ad-$ad.script" --screenshot "$out/ad-$ad.png"
 done
+# The toast of a video button that found no video five times in a row.
+mkdir "$data/toast"
+xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data/toast" --seed 7 --ads never-fill \
+    --script "$(dirname "$0")/toast-no-ads.script" --screenshot "$out/toast-no-ads.png"
 # Every fighter of both sides in its four grades.
 run --sheet "$out/fighters.png" --sheet-filter flight/user/,flight/ai/ --sheet-scale 2
 
 python3 - "$out" intro-blind intro-logo arena-fight arena-fight-4x3 launch-menu quick-match \
-    upgrade-panel options-window laser ad-banner ad-interstitial ad-video fighters <<'PY'
+    upgrade-panel options-window laser ad-banner ad-interstitial ad-video toast-no-ads fighters <<'PY'
 import struct, sys, zlib
 
 def pixels(path):

@@ -102,4 +102,14 @@ TEST_F(ScreenNoticeTest, ToastsComeOneAfterAnotherFadingInAndOutAndRiseOverANoti
     Run(2);
     EXPECT_FALSE(shown());
     EXPECT_EQ(notice_.ShownToast(), "");
+
+    // The pill fits its text: a short word, or two full lines as wide as it may be.
+    const engine::Vec2 oneWord = notice_.mToastPanel->sizeDelta;  // "second"'s
+    std::string words;
+    for (int i = 0; i < 30; ++i) words += "word ";
+    ScreenNotice::Toast(words);
+    const engine::Vec2 twoLines = notice_.mToastPanel->sizeDelta;
+    EXPECT_LT(oneWord.x, twoLines.x);
+    EXPECT_FLOAT_EQ(twoLines.x, notice_.mToastMaxWidth);
+    EXPECT_FLOAT_EQ(twoLines.y - oneWord.y, notice_.mToastLineHeight);
 }
