@@ -9,7 +9,7 @@
 //
 // While something covers the whole screen and takes the player's input (a full-screen ad), the
 // game's readers are held off for the frame in the same way: blockForFrame() at the start of the
-// frame, after whoever covers the screen has read what it needs.
+// frame; the cover itself reads the back key with backPressedUnderCover().
 #pragma once
 
 #include <array>
@@ -57,6 +57,10 @@ public:
     // takes them.
     void blockForFrame();
     bool blocked() const { return blocked_; }
+    // The back key this frame, blocked or not: for what covers the screen, whose close it is.
+    bool backPressedUnderCover() const {
+        return pressed_[idx(Key::Escape)] || padPressed_[static_cast<size_t>(PadButton::B)];
+    }
 
     // A text field has the keyboard (see above).
     bool textInputActive() const { return textInputActive_; }

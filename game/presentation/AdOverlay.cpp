@@ -46,11 +46,7 @@ void AdOverlay::onCreate() {
 
 void AdOverlay::TakeInput(engine::Scene& tScene) {
     AdOverlay* overlay = Current();
-    if (!overlay || !overlay->IsCovering()) return;
-    engine::Input& input = tScene.input();
-    if (input.backPressed() && overlay->mNetwork.pressBack()) overlay->Refresh();
-    // Also in the frame the back key closed the card: the window below must not take the key.
-    input.blockForFrame();
+    if (overlay && overlay->IsCovering()) tScene.input().blockForFrame();
 }
 
 bool AdOverlay::IsCovering() const { return mNetwork.isBlockingInput(); }
@@ -61,6 +57,10 @@ void AdOverlay::Btn_CloseAd() {
 }
 
 void AdOverlay::onLateUpdate() {
+    // The back key of a frame that began under the card, also one a script pressed during the
+    // frame: the card's close press. The frame stays blocked, so the window below never takes it.
+    const engine::Input& input = scene().input();
+    if (input.blocked() && input.backPressedUnderCover()) mNetwork.pressBack();
     ShowBanner();
     Refresh();
 }

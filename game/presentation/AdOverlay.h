@@ -47,7 +47,8 @@ public:
     bool IsCovering() const;
 
     void onCreate() override;
-    // After the frame's updates, in which the network delivered its events.
+    // After the frame's updates, in which the network delivered its events and a script may
+    // have pressed the back key.
     void onLateUpdate() override;
 
     // One of the maker's games: its pictures and its line under the name.
@@ -79,7 +80,7 @@ public:
     engine::Ref<engine::TextLabel> mVideoText;
 
 private:
-    // At the frame's start: the back key goes to a covering card, and nothing else reads input.
+    // At the frame's start: under a card nothing of the game reads input this frame.
     static void TakeInput(engine::Scene& tScene);
     void ShowBanner();
     // The full-screen card as the network has it, and the music and the clock with it.

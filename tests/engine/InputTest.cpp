@@ -19,6 +19,7 @@ TEST(InputTest, ABlockedFrameHidesKeysAndPadAndKeysHeldThroughItStayHiddenUntilR
     input.blockForFrame();
     EXPECT_FALSE(input.keyHeld(Key::W));
     EXPECT_FALSE(input.backPressed());
+    EXPECT_TRUE(input.backPressedUnderCover()) << "the cover reads its own close";
     EXPECT_FALSE(input.padPressed(PadButton::A));
     EXPECT_EQ(input.padStick(), (engine::Vec2{}));
     EXPECT_TRUE(input.keyPressed(Key::F11)) << "the window's fullscreen key stays the window's";

@@ -101,7 +101,6 @@ protected:
             const auto shown = network.fullScreenAd();
             return !shown || shown->closeButtonShown;
         }, 5));
-        ASSERT_NO_FATAL_FAILURE(Run(1.0f / 60));  // the close button is drawn the frame after
         if (network.fullScreenAd()) {
             ASSERT_TRUE(Press("Btn_CloseAd"));
         }

@@ -259,8 +259,10 @@ TEST_F(ScenarioTest, TheQuitQuestionEndsTheGameWithEverythingSaved) {
 wait 0.6
 back          # the house advertisement; the free coin of a first launch follows
 wait 0.3
-back          # 50 coins, and the cooldown starts again
+back          # 50 coins, and the cooldown starts again; an interstitial follows
 wait 8
+back          # the interstitial's close
+wait 0.3
 back          # the quit question
 until window UIWindowExit 1
 wait 0.5
