@@ -47,11 +47,12 @@ void AdMark(Transform& tParent, const SpriteBook& tBook, Vec2 tAnchor, Vec2 tPiv
     Say(text, "광고", "AD", tTextSize, kGold).bold = true;
 }
 
-// The "play" pill of a card: a picture, not a button (the desktop has no store to open).
-void PlayPill(Transform& tParent, const SpriteBook& tBook, Vec2 tAnchor, Vec2 tPivot, Vec2 tPosition, Vec2 tSize,
-              int tTextSize) {
+// The "play" pill of a card: the promoted game's store page.
+void PlayPill(Transform& tParent, const SpriteBook& tBook, AdOverlay& tOverlay, Vec2 tAnchor, Vec2 tPivot,
+              Vec2 tPosition, Vec2 tSize, int tTextSize) {
     RectTransform& pill = Box(tParent, "Play", tAnchor, tPivot, tPosition, tSize);
-    Picture(pill, tBook, "ui/button/green");
+    PictureButton(pill, tBook, "ui/button/green", "Btn_PlayAd").onClick.add(
+        Callback::member<&AdOverlay::Btn_PlayAd>(tOverlay));
     RectTransform& text = Stretched(pill.transform(), "PlayText");
     Say(text, "무료 플레이", "PLAY FREE", tTextSize, kText).bold = true;
 }
@@ -74,7 +75,7 @@ void BuildBanner(Transform& tRoot, const SpriteBook& tBook, AdOverlay& tOverlay)
     tOverlay.mBannerName = &nameText;
     RectTransform& line = Box(banner.transform(), "Line", {0, 0}, {0, 0}, {84, 16}, {240, 30});
     tOverlay.mBannerLine = &Text(line, kCardTexts[0].english, 12, kMuted, TextAnchor::MiddleLeft);
-    PlayPill(banner.transform(), tBook, {1, 0}, {1, 0}, {-12, 48}, {92, 36}, 12);
+    PlayPill(banner.transform(), tBook, tOverlay, {1, 0}, {1, 0}, {-12, 48}, {92, 36}, 12);
 }
 
 void BuildFullScreen(Transform& tRoot, const SpriteBook& tBook, AdOverlay& tOverlay) {
@@ -99,7 +100,7 @@ void BuildFullScreen(Transform& tRoot, const SpriteBook& tBook, AdOverlay& tOver
     tOverlay.mFullName = &nameText;
     RectTransform& line = Box(card.transform(), "Line", {0.5f, 0.5f}, {0, 0.5f}, {-236, kStripY - 22}, {420, 32});
     tOverlay.mFullLine = &Text(line, kCardTexts[0].english, 20, kMuted, TextAnchor::MiddleLeft);
-    PlayPill(card.transform(), tBook, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, kStripY}, {240, 80}, 24);
+    PlayPill(card.transform(), tBook, tOverlay, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, kStripY}, {240, 80}, 24);
     AdMark(card.transform(), tBook, {0, 1}, {0, 1}, {24, -24}, {64, 34}, 18);
 
     RectTransform& close = Box(card.transform(), "Close", {1, 1}, {1, 1}, {-24, -24}, {72, 72});

@@ -56,6 +56,14 @@ void AdOverlay::Btn_CloseAd() {
     Refresh();  // gone at once: what lies below takes the next tap
 }
 
+void AdOverlay::Btn_PlayAd() {
+    const int card = IsCovering() ? mFullCard : mBannerCard;
+    GameManager* gm = GameManager::instance();
+    if (card < 0 || !gm) return;
+    // Picture i of the house advertisement leads with game i: its first app button's page.
+    gm->OpenLink(gm->mStoreLinks.houseAd[size_t(card)][0]);
+}
+
 void AdOverlay::onLateUpdate() {
     // The back key of a frame that began under the card, also one a script pressed during the
     // frame: the card's close press. The frame stays blocked, so the window below never takes it.

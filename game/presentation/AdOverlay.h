@@ -43,6 +43,9 @@ public:
 
     // The card's close button: a video closed before its end pays nothing.
     void Btn_CloseAd();
+    // A card's "play free" pill: the promoted game's store page (the full-screen card's when one
+    // covers the screen, else the banner's). The card stays, as a real ad does.
+    void Btn_PlayAd();
     // A card covers the screen now.
     bool IsCovering() const;
 

@@ -187,6 +187,31 @@ TEST_F(AdScenarioTest, ACardTakesEveryPressAndTheBackKeyIsItsClose) {
     EXPECT_FALSE(Overlay().mBanner->activeInHierarchy());
 }
 
+// A card's "play free" pill opens the promoted game's page; the card stays up.
+TEST_F(AdScenarioTest, ACardsPlayPillOpensThePromotedGamesPage) {
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    std::vector<std::string> opened;
+    engine::MemoryClipboard clipboard;
+    services_->deviceBridge.attachSystem(&clipboard, [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const StoreLinks& links = GameManager::instance()->mStoreLinks;
+
+    ASSERT_NO_FATAL_FAILURE(Run(0.5f));
+    AdvertiseManager::instance()->Show_InterstitialAd(false);
+    ASSERT_NO_FATAL_FAILURE(Run(0.1f));
+    ASSERT_EQ(Covering(), AdFormat::Interstitial);
+    const std::string name = Overlay().mFullName->text;
+    int card = -1;
+    for (int c = 0; c < AdOverlay::kCardCount; ++c)
+        if (name == Overlay().mCards[size_t(c)].name) card = c;
+    ASSERT_GE(card, 0) << name;
+    ASSERT_TRUE(Press("Btn_PlayAd"));
+    EXPECT_EQ(opened, std::vector<std::string>{links.houseAd[size_t(card)][0]});
+    EXPECT_EQ(Covering(), AdFormat::Interstitial);
+}
+
 TEST_F(AdScenarioTest, AVideoClosedEarlyByTheBackKeyPaysNothingAndTheMusicComesBack) {
     ASSERT_NO_FATAL_FAILURE(OpenFreeCoin());
     const float volume = MusicVolume();
