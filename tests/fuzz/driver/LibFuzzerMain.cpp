@@ -1,6 +1,8 @@
 // libFuzzer's entry point. SKYRAID_FUZZ_TARGET in the environment names the target (one of
 // fuzz::Targets(); scripts/fuzz.sh sets it). A broken rule aborts with what broke, so that
 // libFuzzer keeps the input as it keeps a crash.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,25 +12,31 @@
 
 namespace {
 
-const fuzz::Target& ChosenTarget() {
+const fuzz::Target* gTarget = nullptr;
+// Where a broken rule is told: the error output as it was at the start, which libFuzzer's
+// -close_fd_mask (that silences the game's own log lines) does not close.
+std::FILE* gReport = stderr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* name = std::getenv("SKYRAID_FUZZ_TARGET");
-    const fuzz::Target* target = fuzz::FindTarget(name ? name : "");
-    if (!target) {
+    gTarget = fuzz::FindTarget(name ? name : "");
+    if (!gTarget) {
         std::fprintf(stderr, "skyraid_fuzz: set SKYRAID_FUZZ_TARGET to one of:");
         for (const fuzz::Target& t : fuzz::Targets()) std::fprintf(stderr, " %s", t.name);
         std::fprintf(stderr, "\n");
         std::exit(2);
     }
-    return *target;
+    if (std::FILE* report = fdopen(dup(STDERR_FILENO), "w")) gReport = report;
+    return 0;
 }
 
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fuzz::Target& target = ChosenTarget();
-    const std::string broken = target.run({reinterpret_cast<const char*>(data), size});
+    const std::string broken = gTarget->run({reinterpret_cast<const char*>(data), size});
     if (!broken.empty()) {
-        std::fprintf(stderr, "%s: %s\n", target.name, broken.c_str());
+        std::fprintf(gReport, "%s: %s\n", gTarget->name, broken.c_str());
+        std::fflush(gReport);
         std::abort();
     }
     return 0;
