@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The values a whole number or a fractional number may take.
 struct IntRange {
@@ -78,12 +79,12 @@ public:
         }
     }
 
-    // How a value is named in a message: "a string", "an array", "a fractional number"...
-    static const char* KindName(const Json& tValue);
     // A number in a message, with up to 10 significant digits.
     static std::string NumberText(double tValue);
 
 private:
+    // How a value is named in a message: "a string", "an array", "a fractional number"...
+    static const char* KindName(const Json& tValue);
     template <class T, size_t N, class Range>
     void ReadArray(const Json& tObject, const std::string& tPath, const char* tName, std::array<T, N>& tOut,
                    const char* tPlural, Range tRange) {

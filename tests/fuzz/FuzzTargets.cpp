@@ -200,11 +200,15 @@ public:
         for (const fs::directory_entry& e : fs::directory_iterator(mPath, ignored))
             if (e.path().filename() != engine::KeyValueStore::kLockFileName) fs::remove_all(e.path(), ignored);
     }
+    // The store files moved aside, without the journal files that go with them.
     std::vector<fs::path> BrokenFiles() const {
         std::vector<fs::path> found;
         std::error_code ignored;
-        for (const fs::directory_entry& e : fs::directory_iterator(mPath, ignored))
-            if (e.path().filename().string().find(".broken-") != std::string::npos) found.push_back(e.path());
+        for (const fs::directory_entry& e : fs::directory_iterator(mPath, ignored)) {
+            const std::string name = e.path().filename().string();
+            const bool journal = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+            if (name.find(".broken-") != std::string::npos && !journal) found.push_back(e.path());
+        }
         return found;
     }
 
