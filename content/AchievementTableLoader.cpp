@@ -7,7 +7,6 @@
 
 #include "content/ContentFolder.h"
 #include "content/JsonReader.h"
-#include "engine/app/Files.h"
 
 namespace {
 
@@ -61,10 +60,7 @@ bool ParseAchievementTable(std::string_view tText, const std::string& tFileName,
 
 bool LoadAchievementTable(const std::string& tFilePath, AchievementTable& tOut, std::string& tError) {
     std::string text;
-    if (!engine::readWholeFile(tFilePath, text)) {
-        tError = tFilePath + ": cannot be opened";
-        return false;
-    }
+    if (!JsonReader::ReadFile(tFilePath, "achievement table", text, tError)) return false;
     const size_t slash = tFilePath.find_last_of('/');
     return ParseAchievementTable(text, slash == std::string::npos ? tFilePath : tFilePath.substr(slash + 1), tOut, tError);
 }

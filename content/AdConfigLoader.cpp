@@ -2,7 +2,6 @@
 
 #include "content/ContentFolder.h"
 #include "content/JsonReader.h"
-#include "engine/app/Files.h"
 
 namespace {
 
@@ -43,11 +42,8 @@ bool ParseAdConfiguration(std::string_view tText, const std::string& tFileName, 
 
 bool LoadAdConfiguration(const std::string& tFilePath, platform::AdConfiguration& tOut, std::string& tError) {
     std::string text;
-    if (!engine::readWholeFile(tFilePath, text)) {
-        tError = tFilePath + ": /: expected a readable ad configuration file";
-        return false;
-    }
-    return ParseAdConfiguration(text, tFilePath, tOut, tError);
+    return JsonReader::ReadFile(tFilePath, "ad configuration file", text, tError) &&
+           ParseAdConfiguration(text, tFilePath, tOut, tError);
 }
 
 std::string DefaultAdConfigurationPath() { return ContentFile("data/ads.json"); }

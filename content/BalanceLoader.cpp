@@ -4,7 +4,6 @@
 
 #include "content/ContentFolder.h"
 #include "content/JsonReader.h"
-#include "engine/app/Files.h"
 
 namespace {
 
@@ -133,11 +132,8 @@ bool ParseBalanceTables(std::string_view tText, const std::string& tFileName, Ba
 
 bool LoadBalanceTables(const std::string& tFilePath, BalanceTables& tOut, std::string& tError) {
     std::string text;
-    if (!engine::readWholeFile(tFilePath, text)) {
-        tError = tFilePath + ": /: expected a readable balance file";
-        return false;
-    }
-    return ParseBalanceTables(text, tFilePath, tOut, tError);
+    return JsonReader::ReadFile(tFilePath, "balance file", text, tError) &&
+           ParseBalanceTables(text, tFilePath, tOut, tError);
 }
 
 bool LoadStatData(const std::string& tFilePath, StatData& tStatData, std::string& tError) {

@@ -4,7 +4,14 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/app/Files.h"
 #include "engine/ui/Utf8.h"
+
+bool JsonReader::ReadFile(const std::string& tPath, std::string_view tWhat, std::string& tText, std::string& tError) {
+    if (engine::readWholeFile(tPath, tText)) return true;
+    tError = tPath + ": /: expected a readable " + std::string(tWhat);
+    return false;
+}
 
 bool JsonReader::Parse(std::string_view tText, Json& tOut) {
     try {

@@ -27,6 +27,10 @@ public:
 
     explicit JsonReader(std::string tFileName) : mFile(std::move(tFileName)) {}
 
+    // A data file's text; false with tError "PATH: /: expected a readable WHAT" when it cannot be
+    // read.
+    static bool ReadFile(const std::string& tPath, std::string_view tWhat, std::string& tText, std::string& tError);
+
     // Parses tText (comments allowed). False, with the error set, for text that is not JSON or
     // holds a number no double can hold (1e999).
     bool Parse(std::string_view tText, Json& tOut);
