@@ -86,9 +86,10 @@ public:
     // A number in a message, with up to 10 significant digits.
     static std::string NumberText(double tValue);
 
-private:
     // How a value is named in a message: "a string", "an array", "a fractional number"...
     static const char* KindName(const Json& tValue);
+
+private:
     template <class T, size_t N, class Range>
     void ReadArray(const Json& tObject, const std::string& tPath, const char* tName, std::array<T, N>& tOut,
                    const char* tPlural, Range tRange) {

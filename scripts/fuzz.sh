@@ -3,7 +3,7 @@
 #
 #   scripts/fuzz.sh TARGET [SECONDS]    (SECONDS defaults to 60)
 #
-# TARGET is balance, ads, achievements, script, nickname, options or store (tests/fuzz/FuzzTargets.cpp).
+# TARGET is balance, ads, achievements, links, script, nickname, options or store (tests/fuzz/FuzzTargets.cpp).
 # Builds build/fuzz with clang and the address and undefined-behaviour sanitizers, starts from the
 # seeds in tests/fuzz/corpus/TARGET and keeps the inputs it finds in build/fuzz/corpus/TARGET. An
 # input that crashes, hangs (10 s), leaks or breaks one of the target's rules is written to
@@ -36,7 +36,7 @@ findings=build/fuzz/findings/$target
 mkdir -p "$work" "$findings" build/fuzz/logs
 # Words of the input's language, which libFuzzer splices in.
 case $target in
-  balance | ads | achievements) words=tests/fuzz/dict/json.dict ;;
+  balance | ads | achievements | links) words=tests/fuzz/dict/json.dict ;;
   *) words=tests/fuzz/dict/$target.dict ;;
 esac
 dict=()

@@ -1,7 +1,5 @@
 #include "fuzz/FuzzTargets.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "content/AchievementTableLoader.h"
 #include "content/AdConfigLoader.h"
 #include "content/BalanceLoader.h"
+#include "content/StoreLinksLoader.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Utf8.h"
 #include "game/match/GameManager.h"
@@ -91,6 +90,23 @@ std::string Achievements(std::string_view tInput) {
     }
     const std::string* best = table.IdOf(AchievementTable::kBestScoreLeaderboard);
     if (!best || best->empty() || !ids.insert(*best).second) return "an accepted file without its own leaderboard id";
+    return {};
+}
+
+bool IsWebAddress(const std::string& tLink) { return tLink.starts_with("https://") || tLink.starts_with("http://"); }
+
+std::string Links(std::string_view tInput) {
+    StoreLinks links;
+    links.app = "kept";
+    std::string error;
+    if (!ParseStoreLinks(tInput, "links.json", links, error)) {
+        if (links.app != "kept") return "a refused file changed the links";
+        return UnclearError(error, "links.json: /");
+    }
+    if (!IsWebAddress(links.app) || !IsWebAddress(links.maker)) return "an accepted link that is no web address";
+    for (const auto& picture : links.houseAd)
+        for (const std::string& link : picture)
+            if (!IsWebAddress(link)) return "an accepted house-ad link that is no web address";
     return {};
 }
 
@@ -256,8 +272,8 @@ std::string Store(std::string_view tInput) {
 }
 
 constexpr Target kTargets[] = {
-    {"balance", &Balance},   {"ads", &Ads},         {"achievements", &Achievements}, {"script", &Script},
-    {"nickname", &NickName}, {"options", &Options}, {"store", &Store},
+    {"balance", &Balance}, {"ads", &Ads},           {"achievements", &Achievements}, {"links", &Links},
+    {"script", &Script},   {"nickname", &NickName}, {"options", &Options},           {"store", &Store},
 };
 
 }  // namespace
