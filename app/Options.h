@@ -1,5 +1,5 @@
 // The game's command line, parsed into plain values. Add an option here and in parseOptions
-// (app/main.cpp), then use it in launch (app/Launch.cpp).
+// (app/Options.cpp), then use it in launch (app/Launch.cpp).
 #pragma once
 
 #include <cstdint>

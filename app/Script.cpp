@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiWorld.h"
+#include "engine/ui/Utf8.h"
 #include "game/combat/FlightStat.h"
 #include "game/combat/Flight_User.h"
 #include "game/combat/ScoreObjectControl.h"
@@ -280,7 +281,7 @@ bool ParseScript(std::string_view tText, const std::string& tFileName, Script& t
             if (name == r.name) row = &r;
         const std::string where = tFileName + ":" + std::to_string(lineNumber) + ": ";
         if (!row) {
-            tError = where + "unknown command '" + std::string(name) + "' (the commands are " + CommandNames() + ")";
+            tError = where + "unknown command '" + engine::utf8::escaped(name) + "' (the commands are " + CommandNames() + ")";
             return false;
         }
         ScriptCommand command;

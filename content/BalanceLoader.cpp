@@ -1,43 +1,16 @@
 #include "content/BalanceLoader.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <iomanip>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <type_traits>
 
 #include "content/ContentFolder.h"
-#include "engine/app/Files.h"
+#include "content/JsonReader.h"
 
 namespace {
 
-using Json = nlohmann::json;
-
-const char* KindName(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::number_float: return "a fractional number";
-        default: return "a number";
-    }
-}
+using Json = JsonReader::Json;
 
 // Every value has a range that keeps the game's sums and products within int32 and finite
 // floats, and its work per frame bounded (counts, sizes, rates).
-struct IntRange {
-    int32_t min;
-    int32_t max;
-};
-struct FloatRange {
-    double min;
-    double max;
-};
-
 constexpr int32_t kMaxAmount = 1'000'000;  // damage, HP, regeneration, skill amounts
 constexpr IntRange kAmount{0, kMaxAmount};
 constexpr IntRange kPositiveAmount{1, kMaxAmount};
@@ -59,128 +32,7 @@ constexpr FloatRange kBaseAttackCoolTime{0.1, 60};  // seconds per unit of the c
 // Together with kBaseAttackCoolTime: no fighter fires more than once per 20 ms (below a frame).
 constexpr float kMinAttackFactor = 0.2f;
 
-std::string FloatText(double d) {
-    std::ostringstream s;
-    s << std::setprecision(10) << d;
-    return s.str();
-}
-
-// What Reader::Read takes apart: a field's element type, and how an array of them is named.
-template <class T>
-struct ElementOf {
-    using type = T;
-    using Range = std::conditional_t<std::is_same_v<T, float>, FloatRange, IntRange>;
-    static constexpr bool kIsArray = false;
-};
-template <class T, size_t N>
-struct ElementOf<std::array<T, N>> {
-    using type = T;
-    using Range = typename ElementOf<T>::Range;
-    static constexpr bool kIsArray = true;
-    static constexpr const char* kPlural = std::is_same_v<T, float> ? "numbers" : "integers";
-};
-
-// Walks the document keeping the JSON path of what it reads; stops at the first problem.
-class Reader {
-public:
-    explicit Reader(const std::string& file) : file_(file) {}
-
-    bool Failed() const { return !error_.empty(); }
-    const std::string& Error() const { return error_; }
-
-    void Fail(const std::string& path, const std::string& expected) {
-        if (Failed()) return;
-        error_ = file_ + ": " + (path.empty() ? "/" : path) + ": expected " + expected;
-    }
-
-    const Json* Field(const Json& object, const std::string& path, const char* name) {
-        if (Failed()) return nullptr;
-        auto it = object.find(name);
-        if (it == object.end()) {
-            Fail(path + "/" + name, "a value (the field is missing)");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    // One field: a single number, or an array of exactly N of them (std::array<T, N>), each
-    // within `range`.
-    template <class T>
-    void Read(const Json& object, const std::string& path, const char* name, T& out,
-              typename ElementOf<T>::Range range) {
-        const Json* v = Field(object, path, name);
-        if (!v) return;
-        const std::string here = path + "/" + name;
-        if constexpr (ElementOf<T>::kIsArray) {
-            if (!Array(*v, here, out.size(), ElementOf<T>::kPlural)) return;
-            for (size_t i = 0; i < out.size() && !Failed(); ++i)
-                ReadValue((*v)[i], here + "/" + std::to_string(i), out[i], range);
-        } else {
-            ReadValue(*v, here, out, range);
-        }
-    }
-
-    bool Array(const Json& v, const std::string& path, size_t n, const char* of) {
-        if (Failed()) return false;
-        std::string expected = "an array of " + std::to_string(n) + " " + of;
-        if (!v.is_array()) {
-            Fail(path, expected + ", got " + KindName(v));
-            return false;
-        }
-        if (v.size() != n) {
-            Fail(path, expected + ", got " + std::to_string(v.size()));
-            return false;
-        }
-        return true;
-    }
-
-    bool Object(const Json& v, const std::string& path) {
-        if (Failed()) return false;
-        if (!v.is_object()) {
-            Fail(path, std::string("an object, got ") + KindName(v));
-            return false;
-        }
-        return true;
-    }
-
-private:
-    void ReadValue(const Json& v, const std::string& path, int32_t& out, IntRange range) {
-        if (Failed()) return;
-        if (!v.is_number_integer()) {
-            Fail(path, std::string("a whole number, got ") + KindName(v));
-            return;
-        }
-        // Read wide first: a value beyond int32 is reported as out of range, not wrapped.
-        const int64_t i = v.is_number_unsigned()
-                              ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), uint64_t(INT64_MAX)))
-                              : v.get<int64_t>();
-        if (i < range.min || i > range.max) {
-            Fail(path, "a whole number from " + std::to_string(range.min) + " to " + std::to_string(range.max) +
-                           ", got " + v.dump());
-            return;
-        }
-        out = static_cast<int32_t>(i);
-    }
-
-    void ReadValue(const Json& v, const std::string& path, float& out, FloatRange range) {
-        if (Failed()) return;
-        if (!v.is_number()) {
-            Fail(path, std::string("a number, got ") + KindName(v));
-            return;
-        }
-        const double d = v.get<double>();
-        if (!(d >= range.min && d <= range.max)) {
-            Fail(path, "a number from " + FloatText(range.min) + " to " + FloatText(range.max) + ", got " + v.dump());
-            return;
-        }
-        out = static_cast<float>(d);
-    }
-
-    std::string file_;
-    std::string error_;
-};
-
-void ReadFlightStat(Reader& r, const Json& v, const std::string& path, FlightStat& t) {
+void ReadFlightStat(JsonReader& r, const Json& v, const std::string& path, FlightStat& t) {
     if (!r.Object(v, path)) return;
     r.Read(v, path, "MissileDamage", t.MissileDamage, kAmount);
     r.Read(v, path, "BodyDamage", t.BodyDamage, kAmount);
@@ -218,7 +70,7 @@ void ReadFlightStat(Reader& r, const Json& v, const std::string& path, FlightSta
             if (t.MissileRegen[l] - t.UP_MissileRegen[g] < kMinAttackFactor)
                 return r.Fail(path + "/UP_MissileRegen" + at,
                               "a bonus that keeps every attack cooldown factor (MissileRegen - UP_MissileRegen) at " +
-                                  FloatText(kMinAttackFactor) + " or more");
+                                  JsonReader::NumberText(kMinAttackFactor) + " or more");
             if (t.SpecialRegen[l] + t.UP_SpecialRegen[g] < 0)
                 return r.Fail(path + "/UP_SpecialRegen" + at,
                               "a bonus that keeps every special-skill cooldown (SpecialRegen + UP_SpecialRegen) at 0 or more");
@@ -228,7 +80,7 @@ void ReadFlightStat(Reader& r, const Json& v, const std::string& path, FlightSta
     }
 }
 
-void ReadTables(Reader& r, const Json& root, BalanceTables& t) {
+void ReadTables(JsonReader& r, const Json& root, BalanceTables& t) {
     if (!r.Object(root, "")) return;
     const std::string p;
     r.Read(root, p, "MapSize_X", t.MapSize_X, kMapSize);
@@ -266,17 +118,10 @@ void ReadTables(Reader& r, const Json& root, BalanceTables& t) {
 
 bool ParseBalanceTables(std::string_view tText, const std::string& tFileName, BalanceTables& tOut,
                         std::string& tError) {
+    JsonReader reader(tFileName);
     Json root;
-    try {
-        root = Json::parse(tText, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const Json::exception& e) {
-        // Also a number beyond the double range (1e999), which the parser reports as out_of_range.
-        tError = tFileName + ": /: expected valid JSON with every number within range (" + e.what() + ")";
-        return false;
-    }
-    Reader reader(tFileName);
     BalanceTables tables;
-    ReadTables(reader, root, tables);
+    if (reader.Parse(tText, root)) ReadTables(reader, root, tables);
     if (reader.Failed()) {
         tError = reader.Error();
         return false;
@@ -287,11 +132,8 @@ bool ParseBalanceTables(std::string_view tText, const std::string& tFileName, Ba
 
 bool LoadBalanceTables(const std::string& tFilePath, BalanceTables& tOut, std::string& tError) {
     std::string text;
-    if (!engine::readWholeFile(tFilePath, text)) {
-        tError = tFilePath + ": /: expected a readable balance file";
-        return false;
-    }
-    return ParseBalanceTables(text, tFilePath, tOut, tError);
+    return JsonReader::ReadFile(tFilePath, "balance file", text, tError) &&
+           ParseBalanceTables(text, tFilePath, tOut, tError);
 }
 
 bool LoadStatData(const std::string& tFilePath, StatData& tStatData, std::string& tError) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, when any is missing.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh and test.sh; scripts/fuzz.sh asks for the fuzzing packages too.
 
 SKYRAID_PACKAGES=(
   g++ cmake make pkg-config
@@ -11,16 +11,22 @@ SKYRAID_PACKAGES=(
   xvfb xauth libgl1-mesa-dri python3
 )
 
+# Only for scripts/fuzz.sh: clang with its libFuzzer and sanitizer runtimes.
+SKYRAID_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# skyraid_missing_packages [fuzz]
 skyraid_missing_packages() {
-  local pkg
-  for pkg in "${SKYRAID_PACKAGES[@]}"; do
+  local pkg wanted=("${SKYRAID_PACKAGES[@]}")
+  [ "${1:-}" = fuzz ] && wanted+=("${SKYRAID_FUZZ_PACKAGES[@]}")
+  for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || echo "$pkg"
   done
 }
 
+# skyraid_install_deps [fuzz]
 skyraid_install_deps() {
   local missing
-  missing=$(skyraid_missing_packages | tr '\n' ' ')
+  missing=$(skyraid_missing_packages "${1:-}" | tr '\n' ' ')
   [ -z "${missing// /}" ] && return 0
 
   local as_root=()

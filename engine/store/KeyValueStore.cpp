@@ -420,27 +420,25 @@ bool KeyValueStore::setUp(bool inMemory, OpenResult& result, std::string& reason
 
     // The first reads of the file: garbage, damage or a stranger's database show here, before
     // anything is written.
-    bool empty = false;
-    if (!checkSchema(empty, result, reason)) return false;
+    if (!checkSchema(result, reason)) return false;
+    // The full check: unlike quick_check it also finds a key index that no longer matches its
+    // table, under which keys read as missing and writes add second rows. A file without a table
+    // is checked too: damage in it would only show once the store writes, after setting the
+    // journal mode has already changed the file.
     std::string row;
-    if (!empty) {
-        // The full check: unlike quick_check it also finds a key index that no longer matches
-        // its table, under which keys read as missing and writes add second rows.
-        const int rc = queryText(db_, "PRAGMA integrity_check", row);
-        if (rc != SQLITE_OK || row != "ok") {
-            if (rc != SQLITE_OK) {
-                fail(rc);
-            } else {
-                reason = "integrity check: " + oneLine(row);
-                result = OpenResult::Damaged;
-            }
-            if (result == OpenResult::Damaged && salvage) salvageRows(*salvage);
-            return false;
+    int rc = queryText(db_, "PRAGMA integrity_check", row);
+    if (rc != SQLITE_OK || row != "ok") {
+        if (rc != SQLITE_OK) {
+            fail(rc);
+        } else {
+            reason = "integrity check: " + oneLine(row);
+            result = OpenResult::Damaged;
         }
+        if (result == OpenResult::Damaged && salvage) salvageRows(*salvage);
+        return false;
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-    int rc = SQLITE_OK;
     if (!inMemory) {
         rc = queryText(db_, "PRAGMA journal_mode = WAL", row);
         if (rc == SQLITE_OK && row != "wal") {
@@ -461,7 +459,7 @@ bool KeyValueStore::setUp(bool inMemory, OpenResult& result, std::string& reason
     return true;
 }
 
-bool KeyValueStore::checkSchema(bool& empty, OpenResult& result, std::string& reason) {
+bool KeyValueStore::checkSchema(OpenResult& result, std::string& reason) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_master", -1, &stmt, nullptr);
     const auto text = [&](int column) {
@@ -471,7 +469,7 @@ bool KeyValueStore::checkSchema(bool& empty, OpenResult& result, std::string& re
     std::string tableSql;
     bool hasTable = false, hasIndex = false;
     std::vector<std::string> others;
-    empty = true;
+    bool empty = true;
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         empty = false;

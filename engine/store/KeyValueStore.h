@@ -137,8 +137,8 @@ private:
     // table; false with `result` and `reason` otherwise. A damaged store's readable rows go to
     // `salvage`.
     bool setUp(bool inMemory, OpenResult& result, std::string& reason, Salvage* salvage);
-    // True when the file holds nothing (`empty`) or exactly this store's table and key index.
-    bool checkSchema(bool& empty, OpenResult& result, std::string& reason);
+    // True when the file holds no table or exactly this store's table and key index.
+    bool checkSchema(OpenResult& result, std::string& reason);
     void salvageRows(Salvage& out);
     bool prepareStatements(std::string& reason);
     // How long the next call waits for another connection's lock.

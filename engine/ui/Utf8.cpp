@@ -1,5 +1,7 @@
 #include "engine/ui/Utf8.h"
 
+#include <cstdio>
+
 namespace engine::utf8 {
 namespace {
 
@@ -29,9 +31,10 @@ char32_t decode(std::string_view text, size_t& i) {
     return cp;
 }
 
+bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+
 bool printable(char32_t cp) {
-    if (cp == kInvalid) return false;
-    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return false;
+    if (cp == kInvalid || isControl(cp)) return false;
     return cp != 0x2028 && cp != 0x2029;
 }
 
@@ -46,6 +49,26 @@ size_t appendPrintable(std::string& out, std::string_view text) {
         ++count;
     }
     return count;
+}
+
+std::string escaped(std::string_view text, size_t maxBytes) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (out.size() >= maxBytes) return out + "...";
+        const size_t start = i;
+        const char32_t cp = decode(text, i);
+        if (cp != kInvalid && !isControl(cp)) {
+            out.append(text.substr(start, i - start));
+            continue;
+        }
+        // Each byte of a malformed or control sequence on its own, and the next look starts
+        // right after the first: a cut-off sequence may be followed by a good character.
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(text[start]));
+        out += hex;
+        i = start + 1;
+    }
+    return out;
 }
 
 }  // namespace engine::utf8

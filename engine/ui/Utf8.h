@@ -1,5 +1,6 @@
 // UTF-8 text measured and edited by code point (a Korean syllable is one code point, three bytes),
-// for the input field's caret, character limit, deletion and the text it accepts.
+// for the input field's caret, character limit, deletion and the text it accepts, and outside text
+// made safe to quote in a message.
 #pragma once
 
 #include <cstddef>
@@ -46,5 +47,10 @@ inline size_t next(std::string_view text, size_t at) {
 // (line breaks, tabs, C1 controls), the line and paragraph separators and malformed bytes are
 // dropped. Returns the number of code points appended.
 size_t appendPrintable(std::string& out, std::string_view text);
+
+// Outside text (a file's word, a field's name) as a one-line message may quote it: every control
+// character and every malformed byte written as \xNN, so nothing in it breaks the line or drives
+// the terminal, and cut after about maxBytes (at a code point) with "..." marking the cut.
+std::string escaped(std::string_view text, size_t maxBytes = 64);
 
 }  // namespace engine::utf8

@@ -452,3 +452,21 @@ TEST(Utf8Test, PrintableTextKeepsOneLineOfWellFormedCharacters) {
         EXPECT_EQ(n, utf8::length(c.out)) << c.name;
     }
 }
+
+TEST(Utf8Test, EscapedTextIsOneReadableLine) {
+    struct Case {
+        const char* name;
+        std::string in;
+        size_t maxBytes;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"well-formed text stays", "a한😀", 64, "a한😀"},
+        {"controls are written out", "a\r\n\x1b[2J\x7f" "b", 64, "a\\x0D\\x0A\\x1B[2J\\x7Fb"},
+        {"a C1 control is written out byte by byte", "\xc2\x85", 64, "\\xC2\\x85"},
+        {"malformed bytes are written out, the next character stays", "\xe2\x80" "b\xff", 64, "\\xE2\\x80b\\xFF"},
+        {"a NUL is written out", std::string("a\0b", 3), 64, "a\\x00b"},
+        {"long text is cut at a character", "한한한", 4, "한한..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8::escaped(c.in, c.maxBytes), c.out) << c.name;
+}

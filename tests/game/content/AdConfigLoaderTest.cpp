@@ -28,8 +28,7 @@ TEST(AdConfigLoaderTest, TheFirstProblemIsNamedWithItsPath) {
         const char* error;
     };
     const Case cases[] = {
-        {"{", "ads.json: /: expected valid JSON"},
-        {"[]", "ads.json: /: expected an object"},
+        {"[]", "ads.json: /: expected an object, got an array"},
         {R"({"second_account": )" + account + ", " + provider + "}",
          "ads.json: /first_account: expected an object (the field is missing)"},
         {R"({"first_account": 3})", "ads.json: /first_account: expected an object, got a number"},
@@ -47,6 +46,13 @@ TEST(AdConfigLoaderTest, TheFirstProblemIsNamedWithItsPath) {
         EXPECT_FALSE(ParseAdConfiguration(c.text, "ads.json", config, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
         EXPECT_EQ(config.first.appId, "kept") << c.text;
+    }
+
+    for (const char* text : {"{", "{\"first_account\": 1e999}"}) {
+        std::string error;
+        platform::AdConfiguration config;
+        EXPECT_FALSE(ParseAdConfiguration(text, "ads.json", config, error)) << text;
+        EXPECT_TRUE(error.starts_with("ads.json: /: expected valid JSON")) << error;
     }
 
     std::string error;

@@ -25,12 +25,12 @@ TEST(StoreLinksLoaderTest, TheFirstProblemIsNamedWithItsPath) {
         const char* error;
     };
     const Case cases[] = {
-        {"{", "links.json: /: expected a JSON object"},
+        {"[]", "links.json: /: expected an object, got an array"},
         {R"({"maker": "https://m.example"})", "links.json: /app: expected an http(s) address (the field is missing)"},
-        {R"({"app": "file:///etc/passwd"})", "links.json: /app: expected an http(s) address, got another string"},
+        {R"({"app": "file:///etc/passwd"})", "links.json: /app: expected an http(s) address, got a string"},
         {R"({"app": "https://a.example", "maker": 7})", "links.json: /maker: expected an http(s) address, got a number"},
         {R"({"app": "https://a.example", "maker": "https://m.example", "house_ad": [)" + pair + "]}",
-         "links.json: /house_ad: expected an array of 3 pairs of links"},
+         "links.json: /house_ad: expected an array of 3 pairs of links, got 1"},
         {R"({"app": "https://a.example", "maker": "https://m.example", "house_ad": [)" + pair + "," + pair +
              R"(, ["https://a.example/1", null]]})",
          "links.json: /house_ad/2/1: expected an http(s) address, got null"},

@@ -159,6 +159,8 @@ TEST_F(ScenarioTest, BadScriptLinesStopTheGameBeforeItStarts) {
         const char* mention;  // what the message names
     } cases[] = {
         {"wait 1\nfly 3\n", ":2: ", "unknown command 'fly'"},
+        // A terminal's control sequence in a word is shown, not sent to the terminal.
+        {"\x1b]0;title\x07 1\n", ":1: ", "unknown command '\\x1B]0;title\\x07'"},
         {"wait\n", ":1: ", "'wait' expects one number of seconds"},
         {"# fine\nwait -2\n", ":2: ", "'wait' expects one number of seconds"},
         {"wait 1s\n", ":1: ", "'wait'"},

@@ -107,9 +107,9 @@ TEST(AchievementTable, BrokenFilesAreRefusedNamingThePlace) {
         {"key missing", [](nlohmann::json& j) { j["achievements"].erase("achievement_type4_lv_30"); },
          "games_service.json: /achievements/achievement_type4_lv_30: expected an object (the field is missing)"},
         {"empty identifier", [](nlohmann::json& j) { j["achievements"]["achievement_shoot_down__50"]["id"] = ""; },
-         "games_service.json: /achievements/achievement_shoot_down__50/id: expected a non-empty string"},
+         "games_service.json: /achievements/achievement_shoot_down__50/id: expected a non-empty string, got an empty string"},
         {"identifier not text", [](nlohmann::json& j) { j["achievements"]["achievement_type1_open"]["id"] = 7; },
-         "games_service.json: /achievements/achievement_type1_open/id: expected a non-empty string"},
+         "games_service.json: /achievements/achievement_type1_open/id: expected a non-empty string, got a number"},
         {"identifier used twice",
          [](nlohmann::json& j) {
              j["leaderboards"]["leaderboard_best_score"]["id"] = j["achievements"]["achievement_type0_lv_15"]["id"];
@@ -117,10 +117,13 @@ TEST(AchievementTable, BrokenFilesAreRefusedNamingThePlace) {
          "games_service.json: /leaderboards/leaderboard_best_score/id: expected an identifier no other entry uses"},
         {"unknown key", [](nlohmann::json& j) { j["achievements"]["achievement_type9_open"] = j["achievements"]["achievement_type1_open"]; },
          "games_service.json: /achievements/achievement_type9_open: expected one of the game's keys (this one is unknown)"},
+        {"unknown key holding a line break and a control sequence",
+         [](nlohmann::json& j) { j["achievements"]["achievement_\n\x1b[2J"] = j["achievements"]["achievement_type1_open"]; },
+         "games_service.json: /achievements/achievement_\\x0A\\x1B[2J: expected one of the game's keys (this one is unknown)"},
         {"no leaderboards", [](nlohmann::json& j) { j.erase("leaderboards"); },
          "games_service.json: /leaderboards: expected an object (the field is missing)"},
         {"not an object", [](nlohmann::json& j) { j = nlohmann::json::array(); },
-         "games_service.json: /: expected an object"},
+         "games_service.json: /: expected an object, got an array"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +140,7 @@ TEST(AchievementTable, BrokenFilesAreRefusedNamingThePlace) {
         AchievementTable table;
         std::string error;
         EXPECT_FALSE(ParseAchievementTable(text, "games_service.json", table, error)) << text;
-        EXPECT_TRUE(error.starts_with("games_service.json: not valid JSON")) << error;
+        EXPECT_TRUE(error.starts_with("games_service.json: /: expected valid JSON")) << error;
     }
 }
 
