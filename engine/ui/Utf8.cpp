@@ -5,10 +5,10 @@
 namespace engine::utf8 {
 namespace {
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
+bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
 
-// Decodes the code point starting at text[i] and moves i past it. Overlong forms, surrogates,
-// values past U+10FFFF and cut-off sequences are malformed: kInvalid, with i past the bad byte.
+}  // namespace
+
 char32_t decode(std::string_view text, size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80) return lead;
@@ -31,20 +31,16 @@ char32_t decode(std::string_view text, size_t& i) {
     return cp;
 }
 
-bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
-
-bool printable(char32_t cp) {
+bool isPrintable(char32_t cp) {
     if (cp == kInvalid || isControl(cp)) return false;
     return cp != 0x2028 && cp != 0x2029;
 }
-
-}  // namespace
 
 size_t appendPrintable(std::string& out, std::string_view text) {
     size_t count = 0;
     for (size_t i = 0; i < text.size();) {
         const size_t start = i;
-        if (!printable(decode(text, i))) continue;
+        if (!isPrintable(decode(text, i))) continue;
         out.append(text.substr(start, i - start));
         ++count;
     }

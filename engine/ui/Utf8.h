@@ -43,6 +43,18 @@ inline size_t next(std::string_view text, size_t at) {
     return at;
 }
 
+// What decode gives for a malformed sequence.
+inline constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Decodes the code point starting at text[i] and moves i past it. Overlong forms, surrogates,
+// values past U+10FFFF and cut-off sequences are malformed: kInvalid, with i past the bad bytes
+// (never past a byte that could start a good character).
+char32_t decode(std::string_view text, size_t& i);
+
+// Whether a decoded code point belongs on one line of typed text: no control character (C0, DEL,
+// C1), no line or paragraph separator, nothing malformed.
+bool isPrintable(char32_t cp);
+
 // Appends the characters of `text` that belong on one line of typed text: control characters
 // (line breaks, tabs, C1 controls), the line and paragraph separators and malformed bytes are
 // dropped. Returns the number of code points appended.

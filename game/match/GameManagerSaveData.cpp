@@ -32,6 +32,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Utf8.h"
 #include "game/core/Saturating.h"
 #include "game/match/FreeCoinTimerManager.h"
 #include "game/match/GameManager.h"
@@ -99,41 +100,11 @@ float ReadSeconds(const char* tKey) {
 
 std::string NowText() { return engine::DateTime::now().toString(); }
 
-// Bytes of the UTF-8 sequence a lead byte starts; 0 for a byte that starts none (a continuation
-// byte, the overlong leads C0 and C1, and leads beyond U+10FFFF).
-size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-// A name is one line shown beside others' scores: the line and paragraph separators would break
-// it, and the bidirectional marks, embeddings, overrides and isolates would reorder it or what
-// follows it on the row (a right-to-left override turns the score after it backwards).
-bool Reorders(uint32_t code) {
-    return code == 0x200E || code == 0x200F || code == 0x2028 || code == 0x2029 || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069);
-}
-
-// Appends the code point at text[i] when it is well-formed UTF-8 (shortest form, no surrogate,
-// at most U+10FFFF), printable and reorders nothing; returns the bytes it spans (1 for a byte that starts nothing).
-size_t TakeCodePoint(std::string_view text, size_t i, std::string& out) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    const size_t length = SequenceLength(lead);
-    if (length == 0 || i + length > text.size()) return 1;
-    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 1;
-        code = code << 6 | (byte(i + k) & 0x3F);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);  // C0, DEL and C1
-    if (!overlong && !surrogate && !control && !Reorders(code) && code <= 0x10FFFF) out.append(text.substr(i, length));
-    return length;
+// A name is one line shown beside others' scores: the bidirectional marks, embeddings, overrides
+// and isolates would reorder it or what follows it on the row (a right-to-left override turns
+// the score after it backwards). Line breaks and other controls go as from any typed line.
+bool Reorders(char32_t code) {
+    return code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
 }  // namespace
@@ -332,9 +303,11 @@ std::string GameManager::CleanNickName(std::string_view tText) {
     out.reserve(std::min(tText.size(), kNickNameMaxLength * 4));
     size_t characters = 0;
     for (size_t i = 0; i < tText.size() && characters < kNickNameMaxLength;) {
-        const size_t before = out.size();
-        i += TakeCodePoint(tText, i, out);
-        characters += out.size() != before;
+        const size_t start = i;
+        const char32_t code = engine::utf8::decode(tText, i);
+        if (!engine::utf8::isPrintable(code) || Reorders(code)) continue;
+        out.append(tText.substr(start, i - start));
+        ++characters;
     }
     return out;
 }
