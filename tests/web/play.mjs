@@ -1,0 +1,167 @@
+// The browser build played in a real browser: headless Chromium (SwiftShader's WebGL) loads the
+// page from a local server, a script walks the first launch through the menu into a match, and
+// the page must draw frames, log no error, end the script with exit code 0, leave a screenshot
+// with content, and keep the coins the walk saved across a reload.
+// Usage: node play.mjs <build/web folder> <screenshot folder> <node_modules folder>
+//        [--bench] (also the frame rate capped and the frame time uncapped, printed)
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { createRequire } from 'node:module';
+
+const [site, shots, modules] = process.argv.slice(2, 5);
+const bench = process.argv.includes('--bench');
+if (!site || !shots || !modules) {
+  console.error('usage: node play.mjs <build/web folder> <screenshot folder> <node_modules folder> [--bench]');
+  process.exit(2);
+}
+const puppeteer = createRequire(path.join(path.resolve(modules), 'x.js'))('puppeteer-core');
+
+let failures = 0;
+function check(ok, what) {
+  console.log((ok ? 'ok: ' : 'FAIL: ') + what);
+  if (!ok) failures++;
+  return ok;
+}
+
+// The walk: the house ad closed, the first free coins taken, a pilot named, a match started and
+// flown by the autopilot to the first level-up, then quit (which saves).
+const WALK = [
+  'until window UIWindowMain 15', 'wait 0.6', 'press Btn_HouseAD_Close', 'wait 0.3', 'press Btn_GetCoin', 'wait 1',
+  'type Web Ace', 'press Btn_GameStart', 'until scene InGame 5', 'wait 2', 'autopilot on', 'until level 2 90',
+  'wait 1', 'quit',
+].join(';');
+// The same saved coins the headless game ends this walk with.
+const WALK_COINS = 300;
+// A match for measuring: the autopilot flies it for the whole run.
+const MATCH = ['until window UIWindowMain 15', 'wait 0.6', 'press Btn_HouseAD_Close', 'wait 0.3', 'press Btn_GetCoin',
+  'wait 0.5', 'press Btn_GameStart', 'until scene InGame 5', 'wait 1', 'autopilot on'].join(';');
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+function serve() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(site, path.normalize(name));
+    if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Distinct colours among a grid of pixels of a PNG screenshot (8-bit RGB or RGBA, as Chromium writes).
+function distinctColours(png) {
+  let pos = 8, idat = [], w = 0, h = 0, channels = 4;
+  while (pos < png.length) {
+    const len = png.readUInt32BE(pos), kind = png.toString('ascii', pos + 4, pos + 8);
+    const body = png.subarray(pos + 8, pos + 8 + len);
+    if (kind === 'IHDR') { w = body.readUInt32BE(0); h = body.readUInt32BE(4); channels = body[9] === 6 ? 4 : 3; }
+    if (kind === 'IDAT') idat.push(body);
+    pos += 12 + len;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat)), stride = w * channels;
+  let prev = Buffer.alloc(stride);
+  const colours = new Set();
+  for (let y = 0; y < h; y++) {
+    const f = raw[y * (stride + 1)], row = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? row[i - channels] : 0, b = prev[i], c = i >= channels ? prev[i - channels] : 0;
+      if (f === 1) row[i] = (row[i] + a) & 255;
+      else if (f === 2) row[i] = (row[i] + b) & 255;
+      else if (f === 3) row[i] = (row[i] + ((a + b) >> 1)) & 255;
+      else if (f === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        row[i] = (row[i] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c)) & 255;
+      }
+    }
+    if (y % 4 === 0) for (let x = 0; x < stride; x += channels * 4) colours.add(row.readUIntBE(x, 3));
+    prev = row;
+  }
+  return colours.size;
+}
+
+async function openPage(browser, base, query, errors) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(base + '/index.html' + query, { waitUntil: 'load' });
+  return page;
+}
+
+async function main() {
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await serve();
+  const base = 'http://127.0.0.1:' + server.address().port;
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: 'new',
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
+           '--disable-background-timer-throttling', '--disable-renderer-backgrounding'],
+  });
+  try {
+    const errors = [];
+    const query = '?seed=2&country=US&script=' + encodeURIComponent(WALK);
+    const page = await openPage(browser, base, query, errors);
+    await page.waitForFunction(() => window.skyraid && window.skyraid.exitCode !== null, { timeout: 240000, polling: 250 });
+    const walked = await page.evaluate(() => ({
+      code: skyraid.exitCode, frames: skyraid.frames, coins: skyraid.coins(), storage: skyraid.storage,
+      firstFrameMs: skyraid.firstFrameMs, readyMs: skyraid.readyMs, events: skyraid.analytics().length,
+    }));
+    await page.evaluate(() => skyraid.flushed());
+    const shot = path.join(shots, 'web-match.png');
+    await page.screenshot({ path: shot });
+    check(walked.code === 0, `the scripted walk ended with exit code 0 (got ${walked.code})`);
+    check(walked.frames > 600, `frames drawn: ${walked.frames}`);
+    check(walked.storage === 'browser', `saved data kept in the browser's storage (${walked.storage})`);
+    check(walked.coins === WALK_COINS, `coins after the walk: ${walked.coins} (expected ${WALK_COINS})`);
+    check(walked.events > 0, `analytics events in the page's log: ${walked.events}`);
+    const colours = distinctColours(fs.readFileSync(shot));
+    check(colours >= 32, `screenshot ${shot} has content: ${colours} distinct colours`);
+    console.log(`first frame ${Math.round(walked.firstFrameMs)} ms after load began; game ready after ${Math.round(walked.readyMs)} ms`);
+
+    // A reload without a script: the game starts from what the walk saved.
+    await page.goto(base + '/index.html?seed=3&country=US', { waitUntil: 'load' });
+    await page.waitForFunction(() => window.skyraid && skyraid.frames > 30, { timeout: 120000, polling: 250 });
+    const again = await page.evaluate(() => ({ coins: skyraid.coins(), name: skyraid.log().includes('') }));
+    check(again.coins === WALK_COINS, `coins after a reload: ${again.coins} (expected ${WALK_COINS})`);
+    await page.screenshot({ path: path.join(shots, 'web-menu.png') });
+    await page.close();
+    check(errors.length === 0, `no errors in the console${errors.length ? ': ' + errors.join(' | ') : ''}`);
+
+    if (bench) await measure(browser, base);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  if (failures) {
+    console.error(`web.play: ${failures} check(s) failed`);
+    process.exit(1);
+  }
+  console.log('web.play: ok');
+}
+
+// Frames of a running match over `seconds` of wall time: frames per second and work per frame.
+async function measure(browser, base) {
+  for (const uncapped of [false, true]) {
+    const page = await openPage(browser, base, '?seed=5&country=US' + (uncapped ? '&uncapped=1' : '') +
+                                '&script=' + encodeURIComponent(MATCH), []);
+    await page.waitForFunction(() => window.skyraid && skyraid.frames > 0, { timeout: 120000, polling: 250 });
+    await new Promise((r) => setTimeout(r, 15000));  // into the match
+    const start = await page.evaluate(() => ({ frames: skyraid.frames, at: performance.now() }));
+    await new Promise((r) => setTimeout(r, 10000));
+    const end = await page.evaluate((n) => ({ frames: skyraid.frames, at: performance.now(),
+      ms: skyraid.frameMs.slice(-Math.min(n, skyraid.frameMs.length)) }), 100000);
+    const frames = end.frames - start.frames, seconds = (end.at - start.at) / 1000;
+    const work = end.ms.slice(-frames).sort((a, b) => a - b);
+    const mean = work.reduce((a, b) => a + b, 0) / Math.max(1, work.length);
+    console.log(`bench ${uncapped ? 'uncapped' : 'capped'}: ${(frames / seconds).toFixed(1)} fps, ` +
+                `frame work mean ${mean.toFixed(2)} ms, p95 ${(work[Math.floor(work.length * 0.95)] || 0).toFixed(2)} ms`);
+    await page.close();
+  }
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
