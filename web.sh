@@ -20,8 +20,11 @@ esac
 source scripts/install-deps.sh
 source scripts/web-deps.sh
 skyraid_install_deps
-skyraid_install_web_packages
-skyraid_build_web_deps "$root/build/web-deps"
+if ! skyraid_install_web_packages; then
+  echo "web: FAIL: the web toolchain (${SKYRAID_WEB_PACKAGES[*]}) could not be installed" >&2
+  exit 1
+fi
+skyraid_build_web_deps "$root/build/web-deps" || { echo "web: FAIL: the web libraries could not be built" >&2; exit 1; }
 
 echo "== Web build =="
 emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release -DSKYRAID_TESTS=OFF -DSKYRAID_BENCH=OFF \

@@ -65,12 +65,18 @@ function(skyraid_web_page target)
   # since their names start with a '$' that the build tools would expand.
   set(audio_funcs ${CMAKE_CURRENT_BINARY_DIR}/web-library-funcs.json)
   file(WRITE ${audio_funcs} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+  # The fonts the window backend opens (engine/sdl/SdlBackend.h), at the same paths: the Korean and
+  # Latin faces, or the Latin-only fallback when the build machine has no Korean ones. Only the
+  # faces used are packed: each is megabytes of the download.
+  set(font_dir /usr/share/fonts/truetype)
+  set(faces nanum/NanumGothic.ttf nanum/NanumGothicBold.ttf)
+  if(NOT EXISTS ${font_dir}/nanum/NanumGothic.ttf)
+    message(WARNING "fonts-nanum is not installed: the page will show no Korean text")
+    set(faces dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf)
+  endif()
   set(fonts)
-  foreach(font nanum/NanumGothic.ttf nanum/NanumGothicBold.ttf dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf)
-    set(path /usr/share/fonts/truetype/${font})
-    if(EXISTS ${path})
-      list(APPEND fonts "SHELL:--preload-file ${path}@${path}")
-    endif()
+  foreach(face IN LISTS faces)
+    list(APPEND fonts "SHELL:--preload-file ${font_dir}/${face}@${font_dir}/${face}")
   endforeach()
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728

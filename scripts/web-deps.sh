@@ -87,7 +87,7 @@ skyraid_web_cmake() {
   echo "  $name"
   if ! { emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$root/prefix" \
            -DCMAKE_PREFIX_PATH="$root/prefix" -DCMAKE_FIND_ROOT_PATH="$root/prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
-         cmake --build "$build" -j"$(nproc)" && cmake --install "$build"; } >"$log" 2>&1; then
+         cmake --build "$build" -j"${SKYRAID_JOBS:-$(nproc)}" && cmake --install "$build"; } >"$log" 2>&1; then
     tail -30 "$log" >&2
     echo "skyraid web: building $name for WebAssembly failed (log: $log)" >&2
     return 1
@@ -102,7 +102,7 @@ skyraid_web_sqlite() {
   echo "  sqlite3"
   local build="$root/build/sqlite3"
   mkdir -p "$build" "$root/prefix/sqlite"
-  if ! { (cd "$build" && "$src/configure" --disable-tcl >/dev/null && make -j"$(nproc)" sqlite3.c) &&
+  if ! { (cd "$build" && "$src/configure" --disable-tcl >/dev/null && make -j"${SKYRAID_JOBS:-$(nproc)}" sqlite3.c) &&
          cp "$build/sqlite3.c" "$build/sqlite3.h" "$root/prefix/sqlite/"; } >"$root/build/sqlite3.log" 2>&1; then
     tail -30 "$root/build/sqlite3.log" >&2
     echo "skyraid web: making sqlite3.c failed (log: $root/build/sqlite3.log)" >&2
