@@ -33,8 +33,7 @@ const WALK = [
   'wait 1', 'quit',
 ].join(';');
 // A match for measuring: the autopilot flies it for the whole run.
-const MATCH = ['until window UIWindowMain 15', 'wait 0.6', 'press Btn_HouseAD_Close', 'wait 0.3', 'press Btn_GetCoin',
-  'wait 0.5', 'press Btn_GameStart', 'until scene InGame 5', 'wait 1', 'autopilot on'].join(';');
+const MATCH = ['until window UIWindowMain 15', 'start 0', 'until scene InGame 5', 'wait 1', 'autopilot on'].join(';');
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
 function serve() {
@@ -154,8 +153,9 @@ async function measure(browser, base) {
     await new Promise((r) => setTimeout(r, 15000));  // into the match
     const start = await page.evaluate(() => ({ frames: skyraid.frames, at: performance.now() }));
     await new Promise((r) => setTimeout(r, 10000));
-    const end = await page.evaluate((n) => ({ frames: skyraid.frames, at: performance.now(),
-      ms: skyraid.frameMs.slice(-Math.min(n, skyraid.frameMs.length)) }), 100000);
+    const end = await page.evaluate(() => ({ frames: skyraid.frames, at: performance.now(), ms: skyraid.frameMs.slice(),
+      code: skyraid.exitCode }));
+    if (!check(end.code === null, `the measured match still runs (exit code ${end.code})`)) continue;
     const frames = end.frames - start.frames, seconds = (end.at - start.at) / 1000;
     const work = end.ms.slice(-frames).sort((a, b) => a - b);
     const mean = work.reduce((a, b) => a + b, 0) / Math.max(1, work.length);
