@@ -57,12 +57,20 @@
   // --- Saved data -------------------------------------------------------------------------------
   // The data folder lives in memory and is copied to IndexedDB after every change (a save, a log
   // line), and once more when the page is hidden or left, so a closed tab loses nothing saved.
-  function showNotice(text) { const n = $('notice'); n.textContent = text; n.hidden = false; }
+  // A notice stays up for `seconds` (0: until the page is left); it lies over the game's bottom row.
+  let noticeTimer = null;
+  function showNotice(text, seconds = 0) {
+    const n = $('notice');
+    n.textContent = text;
+    n.hidden = false;
+    clearTimeout(noticeTimer);
+    if (seconds > 0) noticeTimer = setTimeout(() => { n.hidden = true; }, seconds * 1000);
+  }
   function storageUnavailable(why) {
     skyraid.storage = 'memory';
     console.warn('skyraid: browser storage unavailable (' + why + '); progress lasts until the tab closes');
     showNotice('Saving is not available in this browser window (private mode?): ' +
-               'your progress lasts only until the tab is closed.');
+               'your progress lasts only until the tab is closed.', 15);
   }
   function sync() {
     if (skyraid.storage !== 'browser' || !skyraid.dirty) return;

@@ -78,8 +78,9 @@ function distinctColours(png) {
   return colours.size;
 }
 
-async function openPage(browser, base, query, errors) {
+async function openPage(browser, base, query, errors, beforeLoad) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
   page.on('console', (m) => {
     if (m.type() === 'error') errors.push(m.text());
@@ -131,6 +132,22 @@ async function main() {
     await page.screenshot({ path: path.join(shots, 'web-menu.png') });
     await page.close();
     check(errors.length === 0, `no errors in the console${errors.length ? ': ' + errors.join(' | ') : ''}`);
+
+    // A browser window without storage (as some private windows are): the page says so and the
+    // game plays on, here in Korean into its menu.
+    const context = await browser.createBrowserContext();
+    const privateErrors = [];
+    const noStorage = await openPage(context, base, '?seed=4&country=KR', privateErrors,
+                                     () => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    await noStorage.waitForFunction(() => window.skyraid && skyraid.frames > 540, { timeout: 120000, polling: 250 });
+    const unsaved = await noStorage.evaluate(() => ({
+      storage: skyraid.storage, notice: document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent,
+    }));
+    check(unsaved.storage === 'memory' && unsaved.notice.includes('Saving is not available'),
+          `without browser storage the page says so and plays on: "${unsaved.notice}"`);
+    await noStorage.screenshot({ path: path.join(shots, 'web-no-storage-korean.png') });
+    check(privateErrors.length === 0, `no errors in the console without storage${privateErrors.length ? ': ' + privateErrors.join(' | ') : ''}`);
+    await context.close();
 
     if (bench) await measure(browser, base);
   } finally {
