@@ -17,6 +17,7 @@
     readyMs: null,        // page load to the first frame of the game itself
     exitCode: null,       // set when the game has ended
     storage: 'pending',   // 'browser' (kept across visits), 'memory' (lost with the tab)
+    notices: [],          // every notice the page has shown
     syncs: 0,             // finished writes of the data folder to the browser's storage
     syncing: false,
     dirty: false,
@@ -61,6 +62,7 @@
   let noticeTimer = null;
   function showNotice(text, seconds = 0) {
     const n = $('notice');
+    skyraid.notices.push(text);
     n.textContent = text;
     n.hidden = false;
     clearTimeout(noticeTimer);

@@ -140,9 +140,7 @@ async function main() {
     const noStorage = await openPage(context, base, '?seed=4&country=KR', privateErrors,
                                      () => Object.defineProperty(window, 'indexedDB', { value: undefined }));
     await noStorage.waitForFunction(() => window.skyraid && skyraid.frames > 540, { timeout: 120000, polling: 250 });
-    const unsaved = await noStorage.evaluate(() => ({
-      storage: skyraid.storage, notice: document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent,
-    }));
+    const unsaved = await noStorage.evaluate(() => ({ storage: skyraid.storage, notice: skyraid.notices.join(' ') }));
     check(unsaved.storage === 'memory' && unsaved.notice.includes('Saving is not available'),
           `without browser storage the page says so and plays on: "${unsaved.notice}"`);
     await noStorage.screenshot({ path: path.join(shots, 'web-no-storage-korean.png') });
