@@ -39,7 +39,7 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/cs
 function serve() {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(site, path.normalize(name));
+    const file = path.join(path.resolve(site), path.normalize(name));
     if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
     fs.createReadStream(file).pipe(res);
@@ -47,8 +47,8 @@ function serve() {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// Distinct colours among a grid of pixels of a PNG screenshot (8-bit RGB or RGBA, as Chromium writes).
-function distinctColours(png) {
+// A PNG screenshot (8-bit RGB or RGBA, as Chromium writes it) decoded into rows of pixels.
+function decodePng(png) {
   let pos = 8, idat = [], w = 0, h = 0, channels = 4;
   while (pos < png.length) {
     const len = png.readUInt32BE(pos), kind = png.toString('ascii', pos + 4, pos + 8);
@@ -57,9 +57,8 @@ function distinctColours(png) {
     if (kind === 'IDAT') idat.push(body);
     pos += 12 + len;
   }
-  const raw = zlib.inflateSync(Buffer.concat(idat)), stride = w * channels;
+  const raw = zlib.inflateSync(Buffer.concat(idat)), stride = w * channels, rows = [];
   let prev = Buffer.alloc(stride);
-  const colours = new Set();
   for (let y = 0; y < h; y++) {
     const f = raw[y * (stride + 1)], row = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
     for (let i = 0; i < stride; i++) {
@@ -72,16 +71,45 @@ function distinctColours(png) {
         row[i] = (row[i] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c)) & 255;
       }
     }
-    if (y % 4 === 0) for (let x = 0; x < stride; x += channels * 4) colours.add(row.readUIntBE(x, 3));
+    rows.push(row);
     prev = row;
   }
+  return { w, h, channels, rows };
+}
+
+// Distinct colours among a grid of pixels of a screenshot.
+function distinctColours(png) {
+  const { w, h, channels, rows } = decodePng(png), colours = new Set();
+  for (let y = 0; y < h; y += 4) for (let x = 0; x < w; x += 4) colours.add(rows[y].readUIntBE(x * channels, 3));
   return colours.size;
 }
 
-async function openPage(browser, base, query, errors, beforeLoad) {
+// The mean brightness (0..255) of a square of a screenshot.
+function brightness(png, cx, cy, half) {
+  const { channels, rows } = decodePng(png);
+  let sum = 0, n = 0;
+  for (let y = cy - half; y <= cy + half; y++) for (let x = cx - half; x <= cx + half; x++, n++) {
+    const i = x * channels;
+    sum += (rows[y][i] + rows[y][i + 1] + rows[y][i + 2]) / 3;
+  }
+  return Math.round(sum / n);
+}
+
+// How green a square of a screenshot is: the mean of green over the mean of red and blue, 1 for grey.
+function greenness(png, cx, cy, half) {
+  const { channels, rows } = decodePng(png);
+  let r = 0, g = 0, b = 0;
+  for (let y = cy - half; y <= cy + half; y++) for (let x = cx - half; x <= cx + half; x++) {
+    const i = x * channels;
+    r += rows[y][i]; g += rows[y][i + 1]; b += rows[y][i + 2];
+  }
+  return (2 * g) / Math.max(1, r + b);
+}
+
+async function openPage(browser, base, query, errors, beforeLoad, hasTouch = false) {
   const page = await browser.newPage();
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
-  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, hasTouch });
   page.on('console', (m) => {
     if (m.type() === 'error') errors.push(m.text());
   });
@@ -133,6 +161,9 @@ async function main() {
     await page.close();
     check(errors.length === 0, `no errors in the console${errors.length ? ': ' + errors.join(' | ') : ''}`);
 
+    await touchPlay(browser, base);
+    await gamepadPlay(browser, base);
+
     // A browser window without storage (as some private windows are): the page says so and the
     // game plays on, here in Korean into its menu.
     const context = await browser.createBrowserContext();
@@ -157,6 +188,74 @@ async function main() {
     process.exit(1);
   }
   console.log('web.play: ok');
+}
+
+// Two fingers at once, as on a phone: one holds the joystick pushed (its knob follows) while the
+// other presses the skill button, whose face turns from green (ready) to grey (recharging) when
+// the skill fires as the fingers lift.
+async function touchPlay(browser, base) {
+  const errors = [];
+  const page = await openPage(browser, base, '?seed=2&country=US&quick-match=0', errors, null, true);
+  await page.waitForFunction(() => window.skyraid && skyraid.frames > 300, { timeout: 120000, polling: 250 });
+  await page.bringToFront();
+  const cdp = await page.createCDPSession();
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y, id]) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })) });
+  const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+  const SKILL = [1130, 570], STICK = [170, 560];
+  const before = await page.screenshot();
+  await touch('touchStart', [[...STICK, 1]]);
+  await pause(100);
+  await touch('touchMove', [[STICK[0] + 70, STICK[1] - 60, 1]]);
+  await pause(100);
+  await touch('touchStart', [[STICK[0] + 70, STICK[1] - 60, 1], [...SKILL, 2]]);
+  await pause(300);
+  const held = await page.screenshot({ path: path.join(shots, 'web-touch.png') });
+  await touch('touchEnd', []);
+  await pause(400);
+  const after = await page.screenshot();
+  const knob = brightness(held, STICK[0] + 55, STICK[1] - 48, 4), rest = brightness(before, STICK[0] + 55, STICK[1] - 48, 4);
+  check(knob > rest + 60, `the first finger holds the joystick's knob pushed (brightness ${rest} -> ${knob})`);
+  const ready = greenness(before, SKILL[0] - 38, SKILL[1] - 36, 6), fired = greenness(after, SKILL[0] - 38, SKILL[1] - 36, 6);
+  check(ready > 1.3 && fired < 1.15,
+        `the second finger fired the skill meanwhile (green ${ready.toFixed(2)} -> ${fired.toFixed(2)})`);
+  check(errors.length === 0, `no errors in the console while touched${errors.length ? ': ' + errors.join(' | ') : ''}`);
+  await page.close();
+}
+
+// A gamepad (the browser's Gamepad API, a standard-mapping pad put in its place): pressing A fires
+// the skill, as Space does.
+async function gamepadPlay(browser, base) {
+  const errors = [];
+  const fakePad = () => {
+    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+                  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad, null, null, null];
+  };
+  const page = await openPage(browser, base, '?seed=2&country=US&quick-match=0', errors, fakePad);
+  await page.waitForFunction(() => window.skyraid && skyraid.frames > 300, { timeout: 120000, polling: 250 });
+  const SKILL = [1130, 570];
+  const before = await page.screenshot();
+  const pressA = (down) => page.evaluate((d) => {
+    testPad.buttons[0] = { pressed: d, touched: d, value: d ? 1 : 0 };
+    testPad.timestamp++;
+  }, down);
+  await page.evaluate(() => {
+    const e = new Event('gamepadconnected');
+    e.gamepad = testPad;
+    window.dispatchEvent(e);
+  });
+  await new Promise((r) => setTimeout(r, 300));
+  await pressA(true);
+  await new Promise((r) => setTimeout(r, 200));
+  await pressA(false);
+  await new Promise((r) => setTimeout(r, 400));
+  const after = await page.screenshot({ path: path.join(shots, 'web-gamepad.png') });
+  const ready = greenness(before, SKILL[0] - 38, SKILL[1] - 36, 6), fired = greenness(after, SKILL[0] - 38, SKILL[1] - 36, 6);
+  check(ready > 1.3 && fired < 1.15, `the gamepad's A fired the skill (green ${ready.toFixed(2)} -> ${fired.toFixed(2)})`);
+  check(errors.length === 0, `no errors in the console with a gamepad${errors.length ? ': ' + errors.join(' | ') : ''}`);
+  await page.close();
 }
 
 // Frames of a running match over `seconds` of wall time: frames per second and work per frame.
