@@ -18,6 +18,7 @@
     exitCode: null,       // set when the game has ended
     storage: 'pending',   // 'browser' (kept across visits), 'memory' (lost with the tab)
     notices: [],          // every notice the page has shown
+    copied: null,         // the last text the game put on the clipboard
     syncs: 0,             // finished writes of the data folder to the browser's storage
     syncing: false,
     dirty: false,
@@ -169,6 +170,28 @@
     if (skyraid.frameMs.length >= 4000) skyraid.frameMs.shift();
     skyraid.frameMs.push(ms);
   }
+  // Shared text: the clipboard API where the browser allows it, else the older copy command.
+  function copy(text) {
+    skyraid.copied = text;
+    const fallback = () => {
+      const area = document.createElement('textarea');
+      area.value = text;
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      document.body.appendChild(area);
+      area.select();
+      try { document.execCommand('copy'); } catch (e) { console.warn('skyraid: the text could not be copied'); }
+      area.remove();
+      canvas.focus();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(fallback);
+    else fallback();
+  }
+  // A link in a new tab, with no way back to this page. window.open gives null with noopener
+  // whether it opened or not; only an exception says it could not.
+  function open(url) {
+    try { window.open(url, '_blank', 'noopener'); return true; } catch (e) { return false; }
+  }
   function ended(code) {
     skyraid.exitCode = code;
     flushNow();
@@ -186,7 +209,7 @@
     print: (text) => console.log(text),
     // The game's log (stderr): one line per message, about the game, not a page error.
     printErr: (text) => console.warn(text),
-    page: { progress, frame, ended },
+    page: { progress, frame, ended, copy, open },
     onAbort: (what) => showNotice('The game could not run: ' + what),
   };
 })();

@@ -172,6 +172,8 @@ void PlayInPage(const Options& options, const platform::ServiceSettings& setting
         engine::web::runFrames([](void*) { return false; }, nullptr, false);
     }
     showBlack(*game->backend);
+    // Links open in a new tab of the browser, shared text goes to its clipboard.
+    game->services.deviceBridge.attachSystem(&engine::SdlBackend::systemClipboard(), engine::web::openInNewTab);
     engine::web::showProgress(0, "Drawing the art");
     // SKYRAID_UNCAPPED (the page's ?uncapped=1): frames as fast as the page can draw them, to
     // measure; otherwise at the display's rate, as the game's frame cap wants.

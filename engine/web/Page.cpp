@@ -10,6 +10,12 @@ EM_JS(void, skyraid_page_progress, (float fraction, const char* what), {
 EM_JS(void, skyraid_page_frame, (double milliseconds), {
     if (Module.page) Module.page.frame(milliseconds);
 });
+EM_JS(void, skyraid_page_copy, (const char* utf8, int length), {
+    if (Module.page) Module.page.copy(UTF8ToString(utf8, length));
+});
+EM_JS(int, skyraid_page_open, (const char* url), {
+    return Module.page ? (Module.page.open(UTF8ToString(url)) ? 1 : 0) : 0;
+});
 EM_JS(void, skyraid_page_ended, (int code), {
     if (Module.page) Module.page.ended(code);
 });
@@ -45,6 +51,10 @@ void showProgress(float fraction, const char* what) { skyraid_page_progress(frac
 void frameDrawn(double milliseconds) { skyraid_page_frame(milliseconds); }
 
 void gameEnded(int code) { skyraid_page_ended(code); }
+
+void copyToClipboard(std::string_view utf8) { skyraid_page_copy(utf8.data(), int(utf8.size())); }
+
+bool openInNewTab(const std::string& url) { return skyraid_page_open(url.c_str()) != 0; }
 
 double pageMilliseconds() { return emscripten_get_now(); }
 

@@ -5,6 +5,9 @@
 // the browser build has this file.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace engine::web {
 
 // Calls frame(context) once per frame of the page until it returns false: at the display's rate
@@ -22,6 +25,14 @@ void showProgress(float fraction, const char* what);
 void frameDrawn(double milliseconds);
 // The game has ended with this exit code (what the desktop program would return).
 void gameEnded(int code);
+
+// Puts text on the browser's clipboard (the page falls back to the older copy command where the
+// clipboard API refuses); what the game's own clipboard holds is unchanged.
+void copyToClipboard(std::string_view utf8);
+
+// Opens a web address in a new tab, cut off from this page (noopener). False when the browser
+// refused (a popup blocker).
+bool openInNewTab(const std::string& url);
 
 // Milliseconds since the page began loading (performance.now()).
 double pageMilliseconds();

@@ -25,11 +25,12 @@ function check(ok, what) {
   return ok;
 }
 
-// The walk: the house ad closed, the first free coins taken, a pilot named, a match started and
-// flown by the autopilot to the first level-up, then quit (which saves).
+// The walk: the house ad closed, the first free coins taken, the game shared (onto the clipboard)
+// and the maker's games opened (in a new tab), a pilot named, a match started and flown by the
+// autopilot to the first level-up, then quit (which saves).
 const WALK = [
   'until window UIWindowMain 15', 'wait 0.6', 'press Btn_HouseAD_Close', 'wait 0.3', 'press Btn_GetCoin', 'wait 1',
-  'type Web Ace', 'press Btn_GameStart', 'until scene InGame 5', 'wait 2', 'autopilot on', 'until level 2 90',
+  'press Btn_Share', 'wait 0.5', 'press Btn_MoreGame', 'wait 2', 'type Web Ace', 'press Btn_GameStart', 'until scene InGame 5', 'wait 2', 'autopilot on', 'until level 2 90',
   'wait 1', 'quit',
 ].join(';');
 // A match for measuring: the autopilot flies it for the whole run.
@@ -125,18 +126,34 @@ async function main() {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: 'new',
+    // Popups allowed: the scripted clicks carry no user gesture, which a player's clicks do.
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required',
+           '--disable-popup-blocking',
            '--disable-background-timer-throttling', '--disable-renderer-backgrounding'],
   });
   try {
     const errors = [];
     const query = '?seed=2&country=US&script=' + encodeURIComponent(WALK);
-    const page = await openPage(browser, base, query, errors);
+    // A tab the game opens is closed again and the game's page brought back to the front, as a
+    // player coming back would: the game holds while it is in the background.
+    const opened = [];
+    let page = null, walking = true;
+    const backToTheGame = async (target) => {
+      if (!walking || target.type() !== 'page') return;
+      opened.push(target.url());
+      const tab = await target.page();
+      if (tab) await tab.close();
+      if (page) await page.bringToFront();
+    };
+    page = await openPage(browser, base, query, errors);
+    browser.on('targetcreated', (t) => { backToTheGame(t).catch(() => {}); });
     await page.waitForFunction(() => window.skyraid && (skyraid.frames > 0 || skyraid.exitCode !== null),
                                { timeout: 120000, polling: 100 });
     const firstCoins = await page.evaluate(() => skyraid.coins());
     await page.waitForFunction(() => skyraid.exitCode !== null, { timeout: 240000, polling: 250 });
+    walking = false;
     const walked = await page.evaluate(() => ({
+      copied: skyraid.copied,
       code: skyraid.exitCode, frames: skyraid.frames, coins: skyraid.coins(), storage: skyraid.storage,
       firstFrameMs: skyraid.firstFrameMs, readyMs: skyraid.readyMs, events: skyraid.analytics().length,
     }));
@@ -148,6 +165,8 @@ async function main() {
     check(walked.storage === 'browser', `saved data kept in the browser's storage (${walked.storage})`);
     check(walked.coins > firstCoins, `coins after the walk: ${walked.coins} (${firstCoins} at the start)`);
     check(walked.events > 0, `analytics events in the page's log: ${walked.events}`);
+    check(/^https?:\/\//.test(walked.copied || ''), `sharing put the game's address on the clipboard: ${walked.copied}`);
+    check(opened.some((u) => /^https?:\/\//.test(u)), `the maker's games opened in a new tab: ${opened.join(', ')}`);
     const colours = distinctColours(fs.readFileSync(shot));
     check(colours >= 32, `screenshot ${shot} has content: ${colours} distinct colours`);
     console.log(`first frame ${Math.round(walked.firstFrameMs)} ms after load began; game ready after ${Math.round(walked.readyMs)} ms`);
