@@ -25,12 +25,13 @@ function check(ok, what) {
   return ok;
 }
 
-// The walk: the house ad closed, the first free coins taken, the game shared (onto the clipboard)
+// The walk: the house ad closed, the first free coins taken and the advertisement after them closed
+// once its close button has come, the game shared (onto the clipboard)
 // and the maker's games opened (in a new tab), a pilot named, a match started and flown by the
 // autopilot to the first level-up, then quit (which saves).
 const WALK = [
-  'until window UIWindowMain 15', 'wait 0.6', 'press Btn_HouseAD_Close', 'wait 0.3', 'press Btn_GetCoin', 'wait 1',
-  'press Btn_Share', 'wait 0.5', 'press Btn_MoreGame', 'wait 2', 'type Web Ace', 'press Btn_GameStart', 'until scene InGame 5', 'wait 2', 'autopilot on', 'until level 2 90',
+  'until window UIWindowMain 15', 'wait 0.6', 'press Btn_HouseAD_Close', 'wait 0.3', 'press Btn_GetCoin', 'wait 2.3',
+  'press Btn_CloseAd', 'wait 0.5', 'press Btn_Share', 'wait 0.5', 'press Btn_MoreGame', 'wait 2', 'type Web Ace', 'press Btn_GameStart', 'until scene InGame 5', 'wait 2', 'autopilot on', 'until level 2 90',
   'wait 1', 'quit',
 ].join(';');
 // A match for measuring: the autopilot flies it for the whole run.
