@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a Release build with warnings as errors (unit, scenario
 # and real-window tests, the window one under Xvfb), its test binary once more in a shuffled
-# order, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# order, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# browser build played in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/install-deps.sh
@@ -27,5 +28,11 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKYRAID_WERROR=ON -DSKYR
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE window
+
+# The browser build and its check in headless Chromium. A toolchain that cannot be installed
+# fails here like any other step; the web libraries are built once into build/web-deps/.
+echo "== Web build and browser test =="
+./web.sh --build
+tests/web/run.sh
 
 echo "All tests passed."

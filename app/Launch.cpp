@@ -15,6 +15,9 @@
 #include "app/ArenaReport.h"
 #include "app/DrawBench.h"
 #include "app/Script.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/PagePlay.h"
+#endif
 #include "content/ContentFolder.h"
 #include "content/GameSceneBuilder.h"
 #include "content/QuickMatch.h"
@@ -188,6 +191,10 @@ int launch(const Options& options) {
     // The game's draws and the ad network's fills start from the same seed.
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::random().seed(seed);
+#ifdef __EMSCRIPTEN__
+    // In a browser page the page's frames run the rest: start-up and play (app/web/PagePlay.h).
+    PlayInPage(options, serviceSettings(options, saving ? data : std::string(), seed), std::move(script));
+#endif
     // The one set of outside services, made before the scene and outliving it.
     platform::Services services(serviceSettings(options, saving ? data : std::string(), seed));
     if (options.arenaReport) return runArenaReport(options, services);

@@ -4,10 +4,18 @@
 #include "app/Launch.h"
 #include "app/Options.h"
 #include "engine/app/Memory.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/Page.h"
+#endif
 
 int main(int argc, char** argv) {
     engine::keepLargeBlocksApart();
     app::Options options;
-    if (int code = app::parseOptions(argc, argv, options); code >= 0) return code;
-    return app::launch(options);
+    int code = app::parseOptions(argc, argv, options);
+    if (code < 0) code = app::launch(options);
+#ifdef __EMSCRIPTEN__
+    // In a page, returning here means the game stopped before its frames began: the page is told.
+    engine::web::gameEnded(code);
+#endif
+    return code;
 }

@@ -68,6 +68,17 @@ ArtPictures DrawArtPictures(int tThreads) {
     return out;
 }
 
+int ArtPartCount() { return kJobCount; }
+
+void DrawArtPart(int tPart, ArtPictures& tOut) {
+    if (tPart < 0 || tPart >= kJobCount) return;
+    const auto start = std::chrono::steady_clock::now();
+    art::Sheet sheet;
+    kJobs[tPart](sheet);
+    for (ArtPicture& p : sheet.Pictures()) tOut.pictures.push_back(std::move(p));
+    tOut.drawMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 bool UploadArtPictures(ArtPictures tPictures, engine::Renderer& tRenderer, SpriteBook& tBook, std::string& tError) {
     engine::Atlas atlas(kPageSize, 2);
     std::vector<std::pair<std::string, engine::SliceBorder>> borders;

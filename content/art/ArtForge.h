@@ -130,6 +130,12 @@ struct ArtPictures {
 // tThreads 0 uses the machine's cores (at most 4); 1 draws on the calling thread only.
 ArtPictures DrawArtPictures(int tThreads = 0);
 
+// The same drawing in parts, for a caller with one thread that must keep showing frames meanwhile
+// (a page in a browser): DrawArtPart(i, out) for every i below ArtPartCount(), in order, appends to
+// out exactly the pictures DrawArtPictures draws. Each part takes a small share of the whole.
+int ArtPartCount();
+void DrawArtPart(int tPart, ArtPictures& tOut);
+
 // Packs the pictures into atlas pages, uploads them (main thread) and fills tBook. False with
 // tError set when a picture does not fit a page or the renderer refused a texture.
 bool UploadArtPictures(ArtPictures tPictures, engine::Renderer& tRenderer, SpriteBook& tBook, std::string& tError);

@@ -10,6 +10,7 @@ namespace sound {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The ring holds this much more than a block, so the audio thread has music to read while the
 // worker renders the next block.
 constexpr double kSlackSeconds = 1.5;
@@ -66,6 +67,31 @@ private:
     std::atomic<size_t> written_{0}, read_{0};
     std::jthread worker_;  // last: it stops and joins before the ring goes
 };
+#else
+// A browser page has one thread: the stream makes the next block itself, in the page's audio
+// callback, when the one it plays from runs out. Making a block takes a moment of the page's frame
+// every few seconds of music.
+class PieceStream final : public engine::MusicStream {
+public:
+    explicit PieceStream(const MusicPiece& piece) : renderer_(piece) {}
+
+    void read(float* stereo, size_t frames) override {
+        for (size_t i = 0; i < frames; ++i, ++at_) {
+            if (at_ >= block_.Frames()) {
+                renderer_.Next(block_);
+                at_ = 0;
+            }
+            stereo[2 * i] = block_.left[at_];
+            stereo[2 * i + 1] = block_.right[at_];
+        }
+    }
+
+private:
+    PieceRenderer renderer_;
+    Buffer block_;
+    size_t at_ = 0;
+};
+#endif
 
 }  // namespace
 

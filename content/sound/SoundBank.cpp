@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "content/sound/Effects.h"
@@ -49,9 +51,10 @@ void RunAll(std::vector<std::function<void()>>& jobs, unsigned threads) {
     auto worker = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
     };
-    std::vector<std::jthread> pool;
+    std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
     worker();
+    for (std::thread& t : pool) t.join();
 }
 
 }  // namespace
@@ -79,6 +82,45 @@ SoundBank RenderSoundBank(unsigned threads) {
         bank.music.push_back(std::make_shared<engine::AudioClip>(piece.name, FramesFor(piece.RoundSeconds()),
                                                                  std::make_shared<PieceSource>(piece)));
     return bank;
+}
+
+// The effects one at a time, in index order; the pieces, made as they play, come with the last.
+struct SoundBankRendering::State {
+    SoundBank bank;
+    int effect = 0;
+    int done = 0;
+    int total = 0;
+};
+
+SoundBankRendering::SoundBankRendering() : mState(std::make_unique<State>()) {
+    State& s = *mState;
+    for (const char* name : kEffectNames) s.total += name ? 1 : 0;
+    s.bank.effects.resize(size_t(kEffectCount));
+}
+
+SoundBankRendering::~SoundBankRendering() = default;
+
+int SoundBankRendering::PartCount() const { return mState->total; }
+int SoundBankRendering::PartsDone() const { return mState->done; }
+bool SoundBankRendering::Done() const { return mState->done >= mState->total; }
+
+void SoundBankRendering::RenderNextPart() {
+    State& s = *mState;
+    if (Done()) return;
+    while (!kEffectNames[size_t(s.effect)]) ++s.effect;
+    const size_t i = size_t(s.effect++);
+    Buffer effect = RenderEffect(int(i));
+    MatchEffect(effect);
+    s.bank.effects[i] = std::make_shared<engine::AudioClip>(ToClip(kEffectNames[i], effect));
+    if (++s.done < s.total) return;
+    for (const MusicPiece& piece : MusicPieces())
+        s.bank.music.push_back(std::make_shared<engine::AudioClip>(piece.name, FramesFor(piece.RoundSeconds()),
+                                                                   std::make_shared<PieceSource>(piece)));
+}
+
+SoundBank SoundBankRendering::Take() {
+    assert(Done());
+    return std::move(mState->bank);
 }
 
 SoundBank SilentSoundBank() {

@@ -3,6 +3,7 @@
 // on every run.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -21,6 +22,24 @@ SoundBank RenderSoundBank(unsigned threads = 0);
 // The same clips by name and shape, silent and made at once: for headless runs, where nothing
 // is heard and start-up time matters more. Effects last half a second; pieces keep their round.
 SoundBank SilentSoundBank();
+
+// The same bank rendered an effect at a time, for a caller with one thread that must keep showing
+// frames meanwhile (a page in a browser): RenderNextPart() until Done(), then Take() gives what
+// RenderSoundBank gives.
+class SoundBankRendering {
+public:
+    SoundBankRendering();
+    ~SoundBankRendering();
+    int PartCount() const;
+    int PartsDone() const;
+    bool Done() const;
+    void RenderNextPart();
+    SoundBank Take();
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
+};
 
 // Loudness over the loudest 50 ms of a clip (RMS of both sides), and its peak.
 float LoudestWindowRms(const engine::AudioClip& clip);

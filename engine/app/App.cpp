@@ -39,11 +39,22 @@ bool App::step() {
 }
 
 int App::run(const RunOptions& options) {
-    Application::quitRequested = false;
-    while (step()) {
-        if (options.seconds >= 0 && scene_.time() + 1e-9 >= options.seconds) break;
-        backend_.present();
+    begin();
+    while (runFrame(options)) {
     }
+    return finish(options);
+}
+
+void App::begin() { Application::quitRequested = false; }
+
+bool App::runFrame(const RunOptions& options) {
+    if (!step()) return false;
+    if (options.seconds >= 0 && scene_.time() + 1e-9 >= options.seconds) return false;
+    backend_.present();
+    return true;
+}
+
+int App::finish(const RunOptions& options) {
     int code = 0;
     if (!options.screenshotPath.empty() && !backend_.renderer().saveScreenshot(options.screenshotPath)) code = 1;
     backend_.present();

@@ -30,6 +30,12 @@ public:
     // One frame, exposed for tests and benches.
     bool step();
 
+    // run() in the pieces a loop driven from outside calls (a browser calls once per frame):
+    // begin(), then runFrame() each frame until it returns false, then finish() for the code.
+    void begin();
+    bool runFrame(const RunOptions& options);
+    int finish(const RunOptions& options);
+
 private:
     Scene& scene_;
     Backend& backend_;

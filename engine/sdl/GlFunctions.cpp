@@ -30,6 +30,7 @@ bool GlFunctions::load(std::string& missing) {
     SKYRAID_GL(Finish, "glFinish");
     SKYRAID_GL(GenTextures, "glGenTextures");
     SKYRAID_GL(GetError, "glGetError");
+    SKYRAID_GL(GetString, "glGetString");
     SKYRAID_GL(PixelStorei, "glPixelStorei");
     SKYRAID_GL(ReadPixels, "glReadPixels");
     SKYRAID_GL(TexImage2D, "glTexImage2D");
@@ -37,6 +38,10 @@ bool GlFunctions::load(std::string& missing) {
     SKYRAID_GL(TexSubImage2D, "glTexSubImage2D");
     SKYRAID_GL(Viewport, "glViewport");
     SKYRAID_GL(AttachShader, "glAttachShader");
+    SKYRAID_GL(BindBuffer, "glBindBuffer");
+    SKYRAID_GL(BufferData, "glBufferData");
+    SKYRAID_GL(DeleteBuffers, "glDeleteBuffers");
+    SKYRAID_GL(GenBuffers, "glGenBuffers");
     SKYRAID_GL(BindAttribLocation, "glBindAttribLocation");
     SKYRAID_GL(CompileShader, "glCompileShader");
     SKYRAID_GL(CreateProgram, "glCreateProgram");

@@ -1,7 +1,7 @@
 // The OpenGL entry points the window's renderer uses, fetched from the driver when its context
 // is current (SDL_GL_GetProcAddress), so the game links no OpenGL library of its own. OpenGL 2.1
-// with framebuffer objects: what every desktop driver and Mesa's software rasteriser offer.
-// Internal to engine/sdl.
+// with framebuffer objects: what every desktop driver and Mesa's software rasteriser offer; the
+// same calls are the WebGL 1 a browser gives. Internal to engine/sdl.
 #pragma once
 
 #include <SDL_opengl.h>
@@ -26,6 +26,7 @@ struct GlFunctions {
     decltype(&glFinish) Finish = nullptr;
     decltype(&glGenTextures) GenTextures = nullptr;
     decltype(&glGetError) GetError = nullptr;
+    decltype(&glGetString) GetString = nullptr;
     decltype(&glPixelStorei) PixelStorei = nullptr;
     decltype(&glReadPixels) ReadPixels = nullptr;
     decltype(&glTexImage2D) TexImage2D = nullptr;
@@ -34,6 +35,10 @@ struct GlFunctions {
     decltype(&glViewport) Viewport = nullptr;
 
     PFNGLATTACHSHADERPROC AttachShader = nullptr;
+    PFNGLBINDBUFFERPROC BindBuffer = nullptr;
+    PFNGLBUFFERDATAPROC BufferData = nullptr;
+    PFNGLDELETEBUFFERSPROC DeleteBuffers = nullptr;
+    PFNGLGENBUFFERSPROC GenBuffers = nullptr;
     PFNGLBINDATTRIBLOCATIONPROC BindAttribLocation = nullptr;
     PFNGLCOMPILESHADERPROC CompileShader = nullptr;
     PFNGLCREATEPROGRAMPROC CreateProgram = nullptr;

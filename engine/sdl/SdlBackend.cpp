@@ -50,6 +50,15 @@ constexpr unsigned long kTimerSlackNanoseconds = 1000;
 constexpr double kPixelsPerRasterizerThread = 1.2e6;
 constexpr int kMostRasterizerThreads = 4;
 
+#ifdef __EMSCRIPTEN__
+// The window is the page's canvas: it follows the page's size and the screen's pixel density.
+constexpr bool kBrowser = true;
+constexpr Uint32 kPlatformWindowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+constexpr bool kBrowser = false;
+constexpr Uint32 kPlatformWindowFlags = 0;
+#endif
+
 bool readable(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
     if (!f) return false;
@@ -321,7 +330,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | kPlatformWindowFlags |
+                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     state->window = SDL_CreateWindow("Skyraid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                      options.height, flags);
     if (!state->window) {
@@ -382,7 +392,8 @@ float SdlBackend::frameDelta() {
         state_->lastFrame = now;
         return 1.0f / float(fps > 0 ? fps : 60);
     }
-    if (fps > 0) {
+    // In a browser the page's own frame clock paces the frames: the frame must return to it.
+    if (fps > 0 && !kBrowser) {
         const Uint64 due = state_->lastFrame + freq / Uint64(fps);
         if (now < due) {
             const double secondsLeft = double(due - now) / double(freq);

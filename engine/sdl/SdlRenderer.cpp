@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
@@ -54,9 +56,14 @@ bool encodePng(SDL_Surface* tSurface, std::string& tOut) {
     return IMG_SavePNG_RW(tSurface, stream, 1) == 0;
 }
 
+// The shaders' language header: GLSL 1.20 on desktop OpenGL, GLSL ES 1.00 (which wants a default
+// precision for floats in fragment shaders) on OpenGL ES 2 and WebGL 1. The bodies are the same.
+constexpr const char* kDesktopShaderHeader = "#version 120\n";
+constexpr const char* kEsShaderHeader = "#version 100\nprecision mediump float;\n";
+
 // Vertices arrive in the pixels of what is drawn into, from its top-left corner; uToClip maps
 // them to clip space (the window's rows run up, a target's run down: see setDrawSpace).
-constexpr const char* kVertexShader = R"(#version 120
+constexpr const char* kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
@@ -73,18 +80,18 @@ void main() {
 // quads: on that path Mesa 22 tints some quads wrongly (a faded render target's half-transparent
 // texels come out too bright). The clamps, a no-op on these colours, keep the tinted and the
 // solid shader off it.
-constexpr const char* kTintedShader = R"(#version 120
+constexpr const char* kTintedShader = R"(
 uniform sampler2D uTexture;
 varying vec2 vUv;
 varying vec4 vColor;
 void main() { gl_FragColor = clamp(texture2D(uTexture, vUv) * vColor, 0.0, 1.0); }
 )";
-constexpr const char* kSampledShader = R"(#version 120
+constexpr const char* kSampledShader = R"(
 uniform sampler2D uTexture;
 varying vec2 vUv;
 void main() { gl_FragColor = texture2D(uTexture, vUv); }
 )";
-constexpr const char* kSolidShader = R"(#version 120
+constexpr const char* kSolidShader = R"(
 varying vec4 vColor;
 void main() { gl_FragColor = clamp(vColor, 0.0, 1.0); }
 )";
@@ -92,6 +99,9 @@ void main() { gl_FragColor = clamp(vColor, 0.0, 1.0); }
 uint8_t channel(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }
 
 uint32_t scaled(uint32_t c, uint32_t a) { return (c * a + 127) / 255; }
+
+// The red and blue bytes of a 32-bit pixel swapped: BGRA bytes to RGBA bytes and back.
+uint32_t swappedRedBlue(uint32_t p) { return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16); }
 
 // 0xRRGGBBAA (the engine's pictures) to premultiplied BGRA bytes, i.e. 0xAARRGGBB in memory.
 uint32_t premultipliedBgra(uint32_t rgba) {
@@ -116,9 +126,10 @@ int alignedX(TextAlign align, int lineWidth, int boxWidth) {
     return 0;
 }
 
-GLuint compileShader(const GlFunctions& gl, GLenum kind, const char* source, std::string& error) {
+GLuint compileShader(const GlFunctions& gl, bool es, GLenum kind, const char* body, std::string& error) {
     GLuint shader = gl.CreateShader(kind);
-    gl.ShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {es ? kEsShaderHeader : kDesktopShaderHeader, body};
+    gl.ShaderSource(shader, 2, parts, nullptr);
     gl.CompileShader(shader);
     GLint ok = GL_FALSE;
     gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -149,6 +160,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, std::string
 
 SdlRenderer::SdlRenderer(SDL_Window* window, const GlFunctions& gl, std::string fontPath, std::string boldFontPath)
     : window_(window), gl_(gl), fontPath_(std::move(fontPath)), boldFontPath_(std::move(boldFontPath)) {
+    const auto* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
+    es_ = version && std::string_view(version).find("OpenGL ES") != std::string_view::npos;
     slots_.reserve(1024);
     texts_.reserve(kTextCacheSize * 2);
     batchVertices_.reserve(kBatchReserve);
@@ -161,6 +174,10 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const GlFunctions& gl, std::string 
     gl_.EnableVertexAttribArray(kPositionAttribute);
     gl_.EnableVertexAttribArray(kUvAttribute);
     gl_.EnableVertexAttribArray(kColorAttribute);
+    gl_.GenBuffers(1, &vertexBuffer_);
+    gl_.GenBuffers(1, &indexBuffer_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -170,17 +187,19 @@ SdlRenderer::~SdlRenderer() {
     }
     for (ProgramState& p : programs_)
         if (p.id) gl_.DeleteProgram(p.id);
+    if (vertexBuffer_) gl_.DeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) gl_.DeleteBuffers(1, &indexBuffer_);
     for (auto& [size, f] : fonts_)
         if (f) TTF_CloseFont(f);
 }
 
 bool SdlRenderer::buildPrograms(std::string& error) {
     const char* fragments[] = {kTintedShader, kSampledShader, kSolidShader};
-    GLuint vertex = compileShader(gl_, GL_VERTEX_SHADER, kVertexShader, error);
+    GLuint vertex = compileShader(gl_, es_, GL_VERTEX_SHADER, kVertexShader, error);
     if (!vertex) return false;
     bool ok = true;
     for (size_t i = 0; i < std::size(fragments) && ok; ++i) {
-        GLuint fragment = compileShader(gl_, GL_FRAGMENT_SHADER, fragments[i], error);
+        GLuint fragment = compileShader(gl_, es_, GL_FRAGMENT_SHADER, fragments[i], error);
         if (!fragment) {
             ok = false;
             break;
@@ -259,7 +278,10 @@ void SdlRenderer::releaseTexture(TextureHandle handle) {
 }
 
 // Unsized RGBA with BGRA bytes: the driver keeps the window's own layout, no swizzle per texel.
-GLuint SdlRenderer::newTexture(int width, int height, const void* bgra, bool nearest) {
+// ES has no BGRA upload: there the bytes come as RGBA.
+GLenum SdlRenderer::uploadLayout() const { return es_ ? GL_RGBA : GL_BGRA; }
+
+GLuint SdlRenderer::newTexture(int width, int height, const void* pixels, bool nearest) {
     // Errors left over from earlier calls would be taken for this one's (a lost context keeps
     // reporting, hence the bound).
     for (int i = 0; i < 8 && gl_.GetError() != GL_NO_ERROR; ++i) {
@@ -273,7 +295,7 @@ GLuint SdlRenderer::newTexture(int width, int height, const void* bgra, bool nea
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, uploadLayout(), GL_UNSIGNED_BYTE, pixels);
     if (GLenum e = gl_.GetError(); e != GL_NO_ERROR) {
         logLine("renderer: cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
                 " texture (OpenGL error " + std::to_string(e) + ")");
@@ -285,12 +307,13 @@ GLuint SdlRenderer::newTexture(int width, int height, const void* bgra, bool nea
 
 TextureHandle SdlRenderer::createTexture(int width, int height, const uint32_t* rgba) {
     if (width <= 0 || height <= 0) return {};
-    std::vector<uint32_t> bgra;
+    std::vector<uint32_t> pixels;
     if (rgba) {
-        bgra.resize(size_t(width) * size_t(height));
-        std::transform(rgba, rgba + bgra.size(), bgra.begin(), premultipliedBgra);
+        pixels.resize(size_t(width) * size_t(height));
+        std::transform(rgba, rgba + pixels.size(), pixels.begin(), premultipliedBgra);
+        if (es_) std::transform(pixels.begin(), pixels.end(), pixels.begin(), swappedRedBlue);
     }
-    GLuint texture = newTexture(width, height, rgba ? bgra.data() : nullptr, false);
+    GLuint texture = newTexture(width, height, rgba ? pixels.data() : nullptr, false);
     return texture ? addTexture(texture, 0, width, height) : TextureHandle{};
 }
 
@@ -298,11 +321,12 @@ void SdlRenderer::updateTexture(TextureHandle texture, const uint32_t* rgba) {
     const Slot* s = lookup(texture);
     if (!s || !rgba) return;
     if (batchTexture_ == s->texture) flush();  // what is batched was drawn with the old pixels
-    std::vector<uint32_t> bgra(size_t(s->width) * size_t(s->height));
-    std::transform(rgba, rgba + bgra.size(), bgra.begin(), premultipliedBgra);
+    std::vector<uint32_t> pixels(size_t(s->width) * size_t(s->height));
+    std::transform(rgba, rgba + pixels.size(), pixels.begin(), premultipliedBgra);
+    if (es_) std::transform(pixels.begin(), pixels.end(), pixels.begin(), swappedRedBlue);
     gl_.BindTexture(GL_TEXTURE_2D, s->texture);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, s->width, s->height, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, s->width, s->height, uploadLayout(), GL_UNSIGNED_BYTE, pixels.data());
     ++textureRevision_;
 }
 
@@ -430,11 +454,17 @@ void SdlRenderer::flush() {
     }
     useProgram(batchProgram_);
     if (batchTexture_) gl_.BindTexture(GL_TEXTURE_2D, batchTexture_);
-    const BatchVertex* v = batchVertices_.data();
-    gl_.VertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v->x);
-    gl_.VertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), &v->u);
-    gl_.VertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex), v->rgba);
-    gl_.DrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, batchIndices_.data());
+    // Each batch replaces the buffers' whole contents, so the driver never waits on the last draw.
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(batchVertices_.size() * sizeof(BatchVertex)), batchVertices_.data(),
+                   GL_STREAM_DRAW);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(GLuint)), batchIndices_.data(),
+                   GL_STREAM_DRAW);
+    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    gl_.VertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), at(offsetof(BatchVertex, x)));
+    gl_.VertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), at(offsetof(BatchVertex, u)));
+    gl_.VertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex),
+                            at(offsetof(BatchVertex, rgba)));
+    gl_.DrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, nullptr);
     batchVertices_.clear();
     batchIndices_.clear();
 }
@@ -450,13 +480,17 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
         logLine(std::string("screenshot ") + path + " not written: " + SDL_GetError());
         return false;
     }
-    // OpenGL reads bottom row first; the PNG wants the top row first.
-    std::vector<uint8_t> rows(size_t(w) * size_t(h) * 3);
-    gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl_.ReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    // OpenGL reads bottom row first; the PNG wants the top row first. RGBA is the one layout
+    // every OpenGL (ES too) reads back; the alpha is dropped.
+    std::vector<uint8_t> rows(size_t(w) * size_t(h) * 4);
+    gl_.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl_.ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     auto* pixels = static_cast<uint8_t*>(shot->pixels);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(rows.data() + size_t(h - 1 - y) * size_t(w) * 3, size_t(w) * 3, pixels + size_t(y) * size_t(shot->pitch));
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* from = rows.data() + size_t(h - 1 - y) * size_t(w) * 4;
+        uint8_t* to = pixels + size_t(y) * size_t(shot->pitch);
+        for (int x = 0; x < w; ++x, from += 4, to += 3) std::copy_n(from, 3, to);
+    }
     std::string png;
     const bool encoded = encodePng(shot, png);
     SDL_FreeSurface(shot);
@@ -555,14 +589,15 @@ TextImage SdlRenderer::renderText(std::string_view utf8, int pixelSize, TextAlig
             SDL_Rect at{alignedX(align, lines[i]->w, width), int(i) * lineSkip, lines[i]->w, lines[i]->h};
             SDL_BlitSurface(lines[i], nullptr, box, &at);
         }
-        // ARGB8888 words are the BGRA bytes the textures keep; only the premultiplying is left.
+        // ARGB8888 words are the BGRA bytes the textures keep; only the premultiplying is left
+        // (and on ES the swap to RGBA). A 32-bit surface's rows are packed: pitch = width * 4.
+        assert(box->pitch == width * 4);
         for (int y = 0; y < height; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(box->pixels) + size_t(y) * size_t(box->pitch));
             std::transform(row, row + width, row, premultipliedArgb);
+            if (es_) std::transform(row, row + width, row, swappedRedBlue);
         }
-        gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, box->pitch / 4);
         GLuint texture = newTexture(width, height, box->pixels, false);
-        gl_.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         if (texture) image.texture = addTexture(texture, 0, width, height);
         SDL_FreeSurface(box);
     }

@@ -8,6 +8,10 @@
 // exactly as its layers would. Textures are stored as the window's own BGRA layout and a triangle
 // run whose vertices are all plain white is drawn by a shader that only samples: the software
 // rasteriser (Mesa's llvmpipe, as under Xvfb) has copy-speed paths for such upright quads.
+//
+// The same renderer draws in a browser on WebGL 1 (OpenGL ES 2), found when it is created: the
+// shaders get that language's header, and textures are uploaded as RGBA, since ES takes no BGRA.
+// Batches go to the driver through vertex and index buffers on both.
 #pragma once
 
 #include <SDL.h>
@@ -87,7 +91,9 @@ private:
     bool buildPrograms(std::string& error);
     TextureHandle addTexture(GLuint texture, GLuint framebuffer, int width, int height);
     const Slot* lookup(TextureHandle handle) const;
-    GLuint newTexture(int width, int height, const void* bgra, bool nearest);
+    // Pixels in the upload layout (uploadLayout): BGRA on desktop OpenGL, RGBA on ES.
+    GLuint newTexture(int width, int height, const void* pixels, bool nearest);
+    GLenum uploadLayout() const;
     void setDrawSpace(int width, int height, bool intoTarget);
     void useProgram(Program program);
     TextImage cachedText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
@@ -97,6 +103,8 @@ private:
 
     SDL_Window* window_;
     GlFunctions gl_;
+    bool es_ = false;  // OpenGL ES 2 (WebGL 1) rather than desktop OpenGL
+    GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     std::string fontPath_, boldFontPath_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/Page.h"
+#endif
+
 namespace engine {
 namespace {
 
@@ -15,7 +19,14 @@ public:
         SDL_free(raw);
         return text;
     }
-    void setText(std::string_view utf8) override { SDL_SetClipboardText(std::string(utf8).c_str()); }
+    // In a browser SDL keeps the text to itself (it can paste it back); the page also puts it on
+    // the browser's clipboard, where other programs find it.
+    void setText(std::string_view utf8) override {
+        SDL_SetClipboardText(std::string(utf8).c_str());
+#ifdef __EMSCRIPTEN__
+        web::copyToClipboard(utf8);
+#endif
+    }
 };
 
 // Ctrl (or the Mac's Command key) with a letter, by the letter the layout puts on the key.

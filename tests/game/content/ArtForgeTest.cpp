@@ -307,8 +307,11 @@ TEST_F(ArtForgeTest, TextsReadOnEveryPanelOverAnyBackground) {
     }
 }
 
-TEST_F(ArtForgeTest, DrawingIsTheSameOnOneThreadAsOnMany) {
-    const ArtPictures single = DrawArtPictures(1);
+// The pictures are drawn on several threads; drawn a part at a time on one thread (as a browser page
+// draws them) they must come out the same, in the same order.
+TEST_F(ArtForgeTest, DrawingIsTheSameAPartAtATimeOnOneThreadAsOnMany) {
+    ArtPictures single;
+    for (int part = 0; part < ArtPartCount(); ++part) DrawArtPart(part, single);
     ASSERT_EQ(single.pictures.size(), art_->pictures.size());
     for (size_t i = 0; i < single.pictures.size(); ++i) {
         const ArtPicture &a = single.pictures[i], &b = art_->pictures[i];

@@ -1,6 +1,7 @@
 // The rendered sounds: every effect is there, audible and not clipped; both pieces are long
 // rounds of sections that differ, loud enough, never clipped, running on into the next round
-// with no gap; and rendering gives the same samples however many threads share the work.
+// with no gap; and rendering gives the same samples however many threads share the work, and
+// when made a part at a time.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,11 +115,28 @@ TEST_F(SoundBankTest, BothPiecesAreLongRoundsOfDifferingSectionsWithNoGapAtTheSe
     }
 }
 
-TEST_F(SoundBankTest, RenderingIsTheSameOnOneThreadAsOnMany) {
-    sound::SoundBank single = sound::RenderSoundBank(1);
+// The bank is rendered on every core; the same rendered an effect at a time on one thread (as a
+// browser page makes it) must give the very same clips.
+TEST_F(SoundBankTest, RenderingIsTheSameAPartAtATimeOnOneThreadAsOnMany) {
+    sound::SoundBankRendering parts;
+    int steps = 0;
+    while (!parts.Done()) {
+        parts.RenderNextPart();
+        ASSERT_EQ(parts.PartsDone(), ++steps);
+    }
+    EXPECT_EQ(steps, parts.PartCount());
+    sound::SoundBank single = parts.Take();
+    ASSERT_EQ(single.effects.size(), bank->effects.size());
     for (size_t i = 0; i < bank->effects.size(); ++i) {
+        ASSERT_EQ(!single.effects[i], !bank->effects[i]) << i;
         if (!bank->effects[i]) continue;
+        EXPECT_EQ(single.effects[i]->name(), bank->effects[i]->name()) << i;
         EXPECT_EQ(single.effects[i]->samples(), bank->effects[i]->samples()) << i;
+    }
+    ASSERT_EQ(single.music.size(), bank->music.size());
+    for (size_t i = 0; i < bank->music.size(); ++i) {
+        EXPECT_EQ(single.music[i]->name(), bank->music[i]->name());
+        EXPECT_EQ(single.music[i]->frames(), bank->music[i]->frames());
     }
 }
 
