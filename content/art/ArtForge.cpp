@@ -36,7 +36,7 @@ constexpr Job kJobs[] = {
 };
 constexpr int kJobCount = int(std::size(kJobs));
 
-// Every atlas page is this wide; the forge's pictures fill about two of them.
+// Every atlas page is this wide; the forge's pictures, trimmed, fill about one and a half of them.
 constexpr int kPageSize = 2048;
 
 int ThreadCount(int tThreads) {
@@ -74,7 +74,9 @@ bool UploadArtPictures(ArtPictures tPictures, engine::Renderer& tRenderer, Sprit
     borders.reserve(tPictures.pictures.size());
     for (ArtPicture& p : tPictures.pictures) {
         borders.emplace_back(p.name, p.border);
-        atlas.add(std::move(p.name), std::move(p.image), p.pivot, p.pixelsPerUnit);
+        // A sliced picture keeps its margins: its border is measured from the picture's edges.
+        const bool trim = p.border.empty();
+        atlas.add(std::move(p.name), std::move(p.image), p.pivot, p.pixelsPerUnit, trim);
     }
     if (!atlas.build(tRenderer, tError)) {
         tError = "art: " + tError;

@@ -21,6 +21,7 @@ namespace {
 constexpr uint32_t kSlotBits = 20;
 constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 constexpr size_t kBatchReserve = 16384;  // vertices; a match frame needs a few thousand
+constexpr size_t kUploadScratchKept = 256 * 256;  // texels
 
 constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColorAttribute = 2;
 
@@ -296,14 +297,23 @@ TextureHandle SdlRenderer::createTexture(int width, int height, const uint32_t* 
 
 void SdlRenderer::updateTexture(TextureHandle texture, const uint32_t* rgba) {
     const Slot* s = lookup(texture);
-    if (!s || !rgba) return;
+    if (s) updateTextureRegion(texture, 0, 0, s->width, s->height, rgba);
+}
+
+void SdlRenderer::updateTextureRegion(TextureHandle texture, int x, int y, int width, int height,
+                                      const uint32_t* rgba) {
+    const Slot* s = lookup(texture);
+    if (!s || !rgba || width <= 0 || height <= 0) return;
+    assert(x >= 0 && y >= 0 && x + width <= s->width && y + height <= s->height);
     if (batchTexture_ == s->texture) flush();  // what is batched was drawn with the old pixels
-    std::vector<uint32_t> bgra(size_t(s->width) * size_t(s->height));
-    std::transform(rgba, rgba + bgra.size(), bgra.begin(), premultipliedBgra);
+    uploadScratch_.resize(size_t(width) * size_t(height));
+    std::transform(rgba, rgba + uploadScratch_.size(), uploadScratch_.begin(), premultipliedBgra);
     gl_.BindTexture(GL_TEXTURE_2D, s->texture);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, s->width, s->height, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_BGRA, GL_UNSIGNED_BYTE, uploadScratch_.data());
     ++textureRevision_;
+    // A whole page's worth is not kept for the next small write.
+    if (uploadScratch_.capacity() > kUploadScratchKept) std::vector<uint32_t>().swap(uploadScratch_);
 }
 
 TextureHandle SdlRenderer::createTarget(int width, int height) {

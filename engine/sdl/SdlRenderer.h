@@ -37,6 +37,7 @@ public:
     Vec2 outputSize() const override;
     TextureHandle createTexture(int width, int height, const uint32_t* rgba) override;
     void updateTexture(TextureHandle texture, const uint32_t* rgba) override;
+    void updateTextureRegion(TextureHandle texture, int x, int y, int width, int height, const uint32_t* rgba) override;
     uint64_t textureRevision() const override { return textureRevision_; }
     TextureHandle createTarget(int width, int height) override;
     void releaseTexture(TextureHandle handle) override;
@@ -104,6 +105,7 @@ private:
     std::unordered_map<std::string, CachedText> texts_;
     std::string keyScratch_;
     std::string lineScratch_;
+    std::vector<uint32_t> uploadScratch_;  // BGRA texels on their way to a texture
 
     ProgramState programs_[3];
     Program currentProgram_ = Program::Tinted;
