@@ -49,6 +49,14 @@ ResidentMemory residentMemory() {
     return out;
 }
 
+double peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return double(std::strtol(line.c_str() + 6, nullptr, 10)) / 1024.0;
+    return 0;
+}
+
 void keepLargeBlocksApart() {
 #if defined(__GLIBC__)
     constexpr int kLargeBlockBytes = 256 * 1024;

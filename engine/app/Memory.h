@@ -12,6 +12,8 @@ struct ResidentMemory {
 
 // Read from /proc/self/smaps; zeros where that is not available.
 ResidentMemory residentMemory();
+// The most the process has had resident at any one time so far, in MB (0 where not known).
+double peakResidentMb();
 
 // Gives every big block (a picture, a sound buffer, a texture: 256 KB and up) a mapping of its own
 // that goes back to the system the moment it is freed. Left to itself the allocator raises that
