@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "content/art/ArtGroups.h"
+#include "engine/app/Threads.h"
 #include "engine/render/Atlas.h"
 #include "game/ui/CachedManager.h"
 
@@ -41,8 +42,7 @@ constexpr int kPageSize = 2048;
 
 int ThreadCount(int tThreads) {
     if (tThreads > 0) return std::min(tThreads, kJobCount);
-    unsigned cores = std::thread::hardware_concurrency();
-    return int(std::clamp(cores, 1u, 4u));
+    return int(std::clamp(engine::usableCores(), 1u, 4u));
 }
 
 }  // namespace
