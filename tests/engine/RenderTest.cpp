@@ -420,6 +420,22 @@ TEST_F(RenderWorldTest, QuadFollowsTransformPivotFlipAndTint) {
     EXPECT_EQ(f[1].uv, Vec2(1.0f, 0.5f));
 }
 
+// A trimmed sprite's quad covers only the part its region holds, where that part lies in the
+// whole picture.
+TEST_F(RenderWorldTest, TrimmedSpriteDrawsItsKeptPartInPlace) {
+    SpriteRenderer& r = sprite(1, {0, 0, 0});  // 1 x 1 unit about its centre: screen 604..676, 324..396
+    r.sprite.content = {0.25f, 0.5f, 0.5f, 0.25f};
+    draw();
+    ASSERT_EQ(renderer.calls.size(), 1u);
+    const auto& v = renderer.calls[0].vertices;
+    EXPECT_NEAR(v[0].position.x, 622, 1e-3);
+    EXPECT_NEAR(v[0].position.y, 360, 1e-3);
+    EXPECT_NEAR(v[2].position.x, 658, 1e-3);
+    EXPECT_NEAR(v[2].position.y, 378, 1e-3);
+    EXPECT_EQ(v[0].uv, Vec2(0, 1));  // the region itself is sampled whole
+    EXPECT_EQ(v[2].uv, Vec2(1, 0));
+}
+
 TEST_F(RenderWorldTest, DebugShapesDrawOnceOnTop) {
     sprite(1, {0, 0, 0});
     world().debugRect({-1, -1, 2, 2}, colors::white);
