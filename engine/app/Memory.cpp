@@ -63,7 +63,10 @@ void keepLargeBlocksApart() {
     // The graphics driver takes and gives back about a megabyte at the top of the heap every
     // frame; handing that to the system and back each time would cost a page fault per page.
     constexpr int kKeptFreeTopBytes = 2 * 1024 * 1024;
+    // Four: the art forge's workers rarely wait for one another's allocations.
+    constexpr int kHeaps = 4;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_ARENA_MAX, kHeaps);
     mallopt(M_TRIM_THRESHOLD, kKeptFreeTopBytes);
 #endif
 }

@@ -19,8 +19,9 @@ double peakResidentMb();
 // that goes back to the system the moment it is freed. Left to itself the allocator raises that
 // bar to the largest block freed so far, tens of megabytes once the music's stems are mixed, and
 // from then on freed buffers stay in the heaps of the threads that made them, where trimming does
-// not reach. A heap keeps at most a little free space at its top. Call it first thing, before any
-// thread starts.
+// not reach. A heap keeps at most a little free space at its top. The start-up workers share a
+// few heaps instead of one each: a heap per thread would keep its own leftovers for the whole run.
+// Call it first thing, before any thread starts.
 void keepLargeBlocksApart();
 
 // Returns the heap's free pages to the system: start-up builds big pictures and sounds, uploads
