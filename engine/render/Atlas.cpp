@@ -32,57 +32,60 @@ Atlas::Kept Atlas::opaqueBounds(const RgbaImage& image) {
 
 namespace {
 
-// One page's free space as a skyline: the top edge of what is placed, left to right.
-class Skyline {
+// One page's free space as every largest free rectangle (they overlap): a box goes where its top
+// stays lowest, then leftmost, which fills the holes left beside taller neighbours and keeps the
+// page no taller than it has to be.
+class FreeSpace {
 public:
-    explicit Skyline(int size) : size_(size) { segments_.push_back({0, 0, size}); }
+    explicit FreeSpace(int size) { free_.push_back({0, 0, size, size}); }
 
-    // The lowest spot for a w x h box (then the leftmost); false when none is left.
+    // The spot for a w x h box; false when none is left.
     bool find(int w, int h, int& outX, int& outY) const {
-        int bestTop = size_ + 1;
-        for (size_t i = 0; i < segments_.size(); ++i) {
-            const int x = segments_[i].x;
-            if (x + w > size_) break;
-            int y = 0;
-            for (size_t j = i; j < segments_.size() && segments_[j].x < x + w; ++j) y = std::max(y, segments_[j].y);
-            if (y + h > size_ || y + h >= bestTop) continue;
-            bestTop = y + h;
-            outX = x;
-            outY = y;
+        int bestTop = -1, bestX = 0;
+        for (const Box& f : free_) {
+            if (f.w < w || f.h < h) continue;
+            const int top = f.y + h;
+            if (bestTop >= 0 && (top > bestTop || (top == bestTop && f.x >= bestX))) continue;
+            bestTop = top;
+            bestX = f.x;
+            outX = f.x;
+            outY = f.y;
         }
-        return bestTop <= size_;
+        return bestTop >= 0;
     }
 
-    // Raises the skyline over [x, x + w) to `top`.
-    void place(int x, int w, int top) {
-        std::vector<Segment> next;
-        next.reserve(segments_.size() + 2);
-        for (const Segment& s : segments_) {
-            const int end = s.x + s.width;
-            if (end <= x || s.x >= x + w) {
-                next.push_back(s);
+    // Takes the box out of every free rectangle it overlaps, keeping what is left of each.
+    void place(int x, int y, int w, int h) {
+        const Box used{x, y, w, h};
+        std::vector<Box> next;
+        next.reserve(free_.size() + 8);
+        for (const Box& f : free_) {
+            if (!f.overlaps(used)) {
+                next.push_back(f);
                 continue;
             }
-            if (s.x < x) next.push_back({s.x, s.y, x - s.x});
-            if (s.x <= x) next.push_back({x, top, w});
-            if (end > x + w) next.push_back({x + w, s.y, end - (x + w)});
+            if (used.x > f.x) next.push_back({f.x, f.y, used.x - f.x, f.h});
+            if (used.x + used.w < f.x + f.w) next.push_back({used.x + used.w, f.y, f.x + f.w - used.x - used.w, f.h});
+            if (used.y > f.y) next.push_back({f.x, f.y, f.w, used.y - f.y});
+            if (used.y + used.h < f.y + f.h) next.push_back({f.x, used.y + used.h, f.w, f.y + f.h - used.y - used.h});
         }
-        segments_.clear();
-        for (const Segment& s : next) {  // neighbours at one height become one
-            if (!segments_.empty() && segments_.back().y == s.y) {
-                segments_.back().width += s.width;
-                continue;
-            }
-            segments_.push_back(s);
+        // A rectangle inside another one adds nothing.
+        free_.clear();
+        for (size_t i = 0; i < next.size(); ++i) {
+            bool inside = false;
+            for (size_t j = 0; j < next.size() && !inside; ++j)
+                inside = j != i && next[j].contains(next[i]) && (!next[i].contains(next[j]) || j < i);
+            if (!inside) free_.push_back(next[i]);
         }
     }
 
 private:
-    struct Segment {
-        int x, y, width;
+    struct Box {
+        int x, y, w, h;
+        bool overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+        bool contains(const Box& o) const { return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
     };
-    int size_;
-    std::vector<Segment> segments_;
+    std::vector<Box> free_;
 };
 
 }  // namespace
@@ -121,7 +124,7 @@ bool Atlas::pack(std::string& error) {
                 std::to_string(e.image.height) + ", larger than a " + std::to_string(pageSize_) + " page";
         return false;
     }
-    // Tallest first, then widest, then by name: the skyline stays flat and the layout is repeatable.
+    // Tallest first, then widest, then by name: rows fill evenly and the layout is repeatable.
     std::vector<size_t> order(entries_.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
@@ -131,18 +134,18 @@ bool Atlas::pack(std::string& error) {
         return ea.name < eb.name;
     });
 
-    std::vector<Skyline> skylines;
+    std::vector<FreeSpace> spaces;
     for (size_t i : order) {
         Entry& e = entries_[i];
         const int w = e.kept.width + 2 * pad, h = e.kept.height + 2 * pad;
         int page = 0, x = 0, y = 0;
-        while (page < int(skylines.size()) && !skylines[size_t(page)].find(w, h, x, y)) ++page;
-        if (page == int(skylines.size())) {
-            skylines.emplace_back(pageSize_);
+        while (page < int(spaces.size()) && !spaces[size_t(page)].find(w, h, x, y)) ++page;
+        if (page == int(spaces.size())) {
+            spaces.emplace_back(pageSize_);
             pages_.emplace_back();
             x = y = 0;
         }
-        skylines[size_t(page)].place(x, w, y + h);
+        spaces[size_t(page)].place(x, y, w, h);
         pages_[size_t(page)].height = std::max(pages_[size_t(page)].height, y + h);
         e.placement = {page, x + pad, y + pad, e.kept.width, e.kept.height};
     }

@@ -1,4 +1,4 @@
-// Packs many images into atlas pages (skyline packing) and hands out their regions as sprites by
+// Packs many images into atlas pages (largest free rectangles, lowest spot first) and hands out their regions as sprites by
 // name. Each image sits in a gutter of `padding` pixels filled with copies of its own border, so
 // filtered sampling at a region's edge never picks up a neighbour. An image added with `trim`
 // loses its fully transparent margins: only the rest is packed, and its sprite says which part of
