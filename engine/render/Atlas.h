@@ -1,5 +1,5 @@
-// Packs many images into atlas pages (largest free rectangles, lowest spot first) and hands out their regions as sprites by
-// name. Each image sits in a gutter of `padding` pixels filled with copies of its own border, so
+// Packs many images into atlas pages (into the largest free rectangles, lowest spot first) and
+// hands out their regions as sprites by name. Each image sits in a gutter of `padding` pixels filled with copies of its own border, so
 // filtered sampling at a region's edge never picks up a neighbour. An image added with `trim`
 // loses its fully transparent margins: only the rest is packed, and its sprite says which part of
 // the picture that is, so it still draws at its full size and pivot.

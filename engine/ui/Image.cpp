@@ -20,6 +20,7 @@ struct UnitMap {
     Rect area;
     Rect uv;
     Rect content;
+    bool trimmed;  // content is less than the whole unit square
     Color color;
 
     Vertex at(Vec2 unit) const {
@@ -27,7 +28,6 @@ struct UnitMap {
         const float u = (unit.x - content.x) / content.w, v = (unit.y - content.y) / content.h;
         return {toScreen.apply(local), color, {uv.x + u * uv.w, uv.y + (1 - v) * uv.h}};
     }
-    bool trimmed() const { return content.x > 0 || content.y > 0 || content.w < 1 || content.h < 1; }
 };
 
 Rect fitAspect(const Rect& r, Vec2 spriteSize) {
@@ -131,7 +131,7 @@ void drawRadial(UiBatch& batch, TextureHandle tex, const UnitMap& map, float fil
         if (off > 0 && off < sweep) fan[n++] = edgePoint(start + dir * off);
     fan[n++] = edgePoint(start + dir * sweep);
 
-    if (map.trimmed()) {
+    if (map.trimmed) {
         drawClippedFan(batch, tex, map, std::span<const Vec2>(fan.data(), size_t(n)), clockwise);
         return;
     }
@@ -175,7 +175,7 @@ void drawFilled(UiBatch& batch, TextureHandle tex, const UnitMap& map, const Ima
 // Nine patches: the border keeps its size (shrunk in proportion when the rectangle is smaller
 // than both borders together), the middle stretches.
 void drawSliced(UiBatch& batch, const Image& image, const UnitMap& map) {
-    assert(!map.trimmed() && "a sliced sprite keeps its whole picture");
+    assert(!map.trimmed && "a sliced sprite keeps its whole picture");
     const SliceBorder& b = image.sliceBorder;
     const Rect& a = map.area;
     const Vec2 px = image.sprite.pixelSize;
@@ -217,7 +217,8 @@ void Image::draw(UiBatch& batch, const GraphicDraw& how) const {
     if (const TextLabel* label = besideText.get())
         area.x += textSide * (label->drawnWidth(batch.renderer(), how.pixelsPerUnit) * 0.5f + textGap);
     const Rect whole{0, 0, 1, 1};
-    UnitMap map{how.frame.toScreen, area, sprite.valid() ? sprite.uv : whole, sprite.valid() ? sprite.content : whole, c};
+    const bool trimmed = sprite.valid() && sprite.trimmed();
+    UnitMap map{how.frame.toScreen, area, sprite.valid() ? sprite.uv : whole, trimmed ? sprite.content : whole, trimmed, c};
     if (sprite.valid() && !sliceBorder.empty()) {
         drawSliced(batch, *this, map);
         return;
