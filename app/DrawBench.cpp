@@ -217,6 +217,8 @@ int runDrawBench(const Options& options, platform::Services& services) {
                 capped.drawMs, capped.presentMs);
     std::printf("ready_ms: %.0f\n", readyMs);
     std::printf("rss_window_mb: %.1f\nrss_scene_mb: %.1f\n", windowMb, sceneMb);
+    // The most that was resident at once, start-up included.
+    std::printf("rss_peak_mb: %.1f\n", engine::peakResidentMb());
     if (options.screenshot.empty()) return 0;
     loop.step();
     const bool saved = renderer.saveScreenshot(options.screenshot);

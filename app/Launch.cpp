@@ -26,6 +26,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Memory.h"
+#include "engine/app/ProcessClock.h"
 #include "engine/app/Random.h"
 #include "engine/app/Threads.h"
 #include "engine/audio/AudioSystem.h"
@@ -153,10 +154,6 @@ bool keepFirstFrameAlive(engine::Backend& backend, const std::future<T>& work) {
     return true;
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 int launch(const Options& options) {
@@ -200,7 +197,6 @@ int launch(const Options& options) {
     if (options.arenaReport) return runArenaReport(options, services);
     if (options.bench == "draw" || options.bench == "menu") return runDrawBench(options, services);
 
-    const auto started = std::chrono::steady_clock::now();
     Preparing preparing = startPreparing(options);
     std::unique_ptr<engine::Backend> backend = makeBackend(options, error);
     if (!backend) {
@@ -208,10 +204,10 @@ int launch(const Options& options) {
         return 2;
     }
     if (!options.headless) showFirstFrame(*backend);
+    const double firstFrameMs = engine::millisecondsSinceProcessStart();
     // With a window, links open in the system's browser and shared text goes to its clipboard.
     if (!options.headless)
         services.deviceBridge.attachSystem(&engine::SdlBackend::systemClipboard(), engine::SdlBackend::openUrl);
-    const double firstFrameMs = millisecondsSince(started);
     if (!keepFirstFrameAlive(*backend, preparing.art) || !keepFirstFrameAlive(*backend, preparing.sounds)) return 0;
     // Declared between the backend and the scene: the scene lets go of the mixer first, the
     // mixer closes before the backend closes the device.
@@ -241,8 +237,8 @@ int launch(const Options& options) {
     }
     engine::releaseFreeMemory();
     if (!options.headless)
-        engine::logLine("start-up: first frame after " + std::to_string(int(firstFrameMs)) + " ms, game ready after " +
-                        std::to_string(int(millisecondsSince(started))) + " ms (art drawn in " +
+        engine::logLine("start-up: first frame " + std::to_string(int(firstFrameMs)) + " ms after launch, game ready after " +
+                        std::to_string(int(engine::millisecondsSinceProcessStart())) + " ms (art drawn in " +
                         std::to_string(int(artMs)) + " ms)");
     // The intro leads to the main menu; --quick-match goes straight into a match instead.
     play.addComponent<QuickMatch>(options.quickMatch);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "content/art/ArtGroups.h"
+#include "engine/app/Threads.h"
 #include "engine/render/Atlas.h"
 #include "game/ui/CachedManager.h"
 
@@ -36,13 +37,12 @@ constexpr Job kJobs[] = {
 };
 constexpr int kJobCount = int(std::size(kJobs));
 
-// Every atlas page is this wide; the forge's pictures fill about two of them.
+// Every atlas page is this wide; the forge's pictures, trimmed, fill about one and a half of them.
 constexpr int kPageSize = 2048;
 
 int ThreadCount(int tThreads) {
     if (tThreads > 0) return std::min(tThreads, kJobCount);
-    unsigned cores = std::thread::hardware_concurrency();
-    return int(std::clamp(cores, 1u, 4u));
+    return int(std::clamp(engine::usableCores(), 1u, 4u));
 }
 
 }  // namespace
@@ -85,7 +85,9 @@ bool UploadArtPictures(ArtPictures tPictures, engine::Renderer& tRenderer, Sprit
     borders.reserve(tPictures.pictures.size());
     for (ArtPicture& p : tPictures.pictures) {
         borders.emplace_back(p.name, p.border);
-        atlas.add(std::move(p.name), std::move(p.image), p.pivot, p.pixelsPerUnit);
+        // A sliced picture keeps its margins: its border is measured from the picture's edges.
+        const bool trim = p.border.empty();
+        atlas.add(std::move(p.name), std::move(p.image), p.pivot, p.pixelsPerUnit, trim);
     }
     if (!atlas.build(tRenderer, tError)) {
         tError = "art: " + tError;

@@ -11,6 +11,7 @@
 #include "content/sound/Effects.h"
 #include "content/sound/Music.h"
 #include "content/sound/PieceStream.h"
+#include "engine/app/Threads.h"
 
 namespace sound {
 
@@ -60,7 +61,7 @@ void RunAll(std::vector<std::function<void()>>& jobs, unsigned threads) {
 }  // namespace
 
 SoundBank RenderSoundBank(unsigned threads) {
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    if (threads == 0) threads = engine::usableCores();
     std::vector<Buffer> effects(kEffectCount);
     std::vector<std::function<void()>> jobs;
     for (int i = 0; i < kEffectCount; ++i)

@@ -17,7 +17,7 @@ struct SoundBank {
     std::vector<engine::AudioClipPtr> music;
 };
 
-// `threads` 0 uses every core.
+// `threads` 0 uses every core the process may run on.
 SoundBank RenderSoundBank(unsigned threads = 0);
 // The same clips by name and shape, silent and made at once: for headless runs, where nothing
 // is heard and start-up time matters more. Effects last half a second; pieces keep their round.

@@ -49,13 +49,24 @@ ResidentMemory residentMemory() {
     return out;
 }
 
+double peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return double(std::strtol(line.c_str() + 6, nullptr, 10)) / 1024.0;
+    return 0;
+}
+
 void keepLargeBlocksApart() {
 #if defined(__GLIBC__)
     constexpr int kLargeBlockBytes = 256 * 1024;
     // The graphics driver takes and gives back about a megabyte at the top of the heap every
     // frame; handing that to the system and back each time would cost a page fault per page.
     constexpr int kKeptFreeTopBytes = 2 * 1024 * 1024;
+    // Four: the art forge's workers rarely wait for one another's allocations.
+    constexpr int kHeaps = 4;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_ARENA_MAX, kHeaps);
     mallopt(M_TRIM_THRESHOLD, kKeptFreeTopBytes);
 #endif
 }

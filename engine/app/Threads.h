@@ -8,4 +8,8 @@ namespace engine {
 // frame back on a machine with few cores. Threads it starts afterwards inherit this.
 void lowerThisThreadPriority();
 
+// The cores this process may run on (its CPU affinity), at least 1: a game started on two
+// cores of a larger machine splits its work two ways, not as many ways as the machine has cores.
+unsigned usableCores();
+
 }  // namespace engine

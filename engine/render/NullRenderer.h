@@ -11,6 +11,7 @@ public:
     Vec2 outputSize() const override { return size_; }
     TextureHandle createTexture(int, int, const uint32_t*) override { return {++textures_}; }
     void updateTexture(TextureHandle, const uint32_t*) override {}
+    void updateTextureRegion(TextureHandle, int, int, int, int, const uint32_t*) override {}
     TextureHandle createTarget(int, int) override { return {++textures_}; }
     void beginFrame(Color) override { triangles_ = 0; }
     void drawTriangles(TextureHandle, const Vertex*, int, const int*, int indexCount) override {

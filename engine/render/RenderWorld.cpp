@@ -71,8 +71,9 @@ void RenderWorld::draw(Renderer& renderer) {
 bool RenderWorld::collect(const SpriteRenderer& r, const Affine2& worldToScreen, Vec2 screen) {
     const Sprite& s = r.sprite;
     const Vec2 size = s.worldSize();
-    const float x0 = -s.pivot.x * size.x, x1 = x0 + size.x;
-    const float y0 = -s.pivot.y * size.y, y1 = y0 + size.y;
+    // Only the part of the picture the region holds is drawn: the rest is transparent.
+    const float x0 = (s.content.x - s.pivot.x) * size.x, x1 = x0 + s.content.w * size.x;
+    const float y0 = (s.content.y - s.pivot.y) * size.y, y1 = y0 + s.content.h * size.y;
     const float fx = r.flipX ? -1.0f : 1.0f, fy = r.flipY ? -1.0f : 1.0f;
     const Affine2 m = worldToScreen * r.transform().worldMatrix();
     // uv rows run top-down, so the quad's lower edge samples the region's last row.

@@ -36,10 +36,15 @@ public:
     virtual ~Renderer() = default;
 
     virtual Vec2 outputSize() const = 0;
-    // RGBA8 pixels, row 0 at the top. Returns an empty handle on failure.
+    // RGBA8 pixels, row 0 at the top; null leaves the texels to be written later. Returns an
+    // empty handle on failure.
     virtual TextureHandle createTexture(int width, int height, const uint32_t* rgba) = 0;
     virtual void updateTexture(TextureHandle texture, const uint32_t* rgba) = 0;
-    // Counts texture rewrites (updateTexture): a picture kept of earlier drawing is stale once it changes.
+    // Rewrites the width x height texels whose top-left one is (x, y) (row 0 at the top).
+    virtual void updateTextureRegion(TextureHandle texture, int x, int y, int width, int height,
+                                     const uint32_t* rgba) = 0;
+    // Counts texture rewrites (updateTexture, updateTextureRegion): a picture kept of earlier
+    // drawing is stale once it changes.
     virtual uint64_t textureRevision() const { return 0; }
 
     // Render targets: a transparent picture that drawing can go into instead of the frame, drawn

@@ -23,6 +23,13 @@ namespace {
 constexpr uint32_t kSlotBits = 20;
 constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 constexpr size_t kBatchReserve = 16384;  // vertices; a match frame needs a few thousand
+constexpr size_t kUploadScratchKept = 256 * 256;  // texels
+// The text cache's room: bytes kept for each key (a label's text and a few more), the size of
+// its index (a power of two, well over the entry count, so probes stay short), lines of a text.
+constexpr size_t kTextKeyReserve = 96;
+constexpr size_t kTextIndexSize = 1024;
+constexpr size_t kLineSurfacesReserve = 16;
+static_assert((kTextIndexSize & (kTextIndexSize - 1)) == 0 && kTextIndexSize > 2 * SdlRenderer::kTextCacheSize);
 
 constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColorAttribute = 2;
 
@@ -163,7 +170,11 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const GlFunctions& gl, std::string 
     const auto* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
     es_ = version && std::string_view(version).find("OpenGL ES") != std::string_view::npos;
     slots_.reserve(1024);
-    texts_.reserve(kTextCacheSize * 2);
+    texts_.resize(kTextCacheSize);
+    for (CachedText& t : texts_) t.key.reserve(kTextKeyReserve);
+    textIndex_.assign(kTextIndexSize, -1);
+    keyScratch_.reserve(kTextKeyReserve);
+    lineSurfaces_.reserve(kLineSurfacesReserve);
     batchVertices_.reserve(kBatchReserve);
     batchIndices_.reserve(kBatchReserve * 3 / 2);
     gl_.Enable(GL_BLEND);
@@ -319,15 +330,24 @@ TextureHandle SdlRenderer::createTexture(int width, int height, const uint32_t* 
 
 void SdlRenderer::updateTexture(TextureHandle texture, const uint32_t* rgba) {
     const Slot* s = lookup(texture);
-    if (!s || !rgba) return;
+    if (s) updateTextureRegion(texture, 0, 0, s->width, s->height, rgba);
+}
+
+void SdlRenderer::updateTextureRegion(TextureHandle texture, int x, int y, int width, int height,
+                                      const uint32_t* rgba) {
+    const Slot* s = lookup(texture);
+    if (!s || !rgba || width <= 0 || height <= 0) return;
+    assert(x >= 0 && y >= 0 && x + width <= s->width && y + height <= s->height);
     if (batchTexture_ == s->texture) flush();  // what is batched was drawn with the old pixels
-    std::vector<uint32_t> pixels(size_t(s->width) * size_t(s->height));
-    std::transform(rgba, rgba + pixels.size(), pixels.begin(), premultipliedBgra);
-    if (es_) std::transform(pixels.begin(), pixels.end(), pixels.begin(), swappedRedBlue);
+    uploadScratch_.resize(size_t(width) * size_t(height));
+    std::transform(rgba, rgba + uploadScratch_.size(), uploadScratch_.begin(), premultipliedBgra);
+    if (es_) std::transform(uploadScratch_.begin(), uploadScratch_.end(), uploadScratch_.begin(), swappedRedBlue);
     gl_.BindTexture(GL_TEXTURE_2D, s->texture);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, s->width, s->height, uploadLayout(), GL_UNSIGNED_BYTE, pixels.data());
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, uploadLayout(), GL_UNSIGNED_BYTE, uploadScratch_.data());
     ++textureRevision_;
+    // A whole page's worth is not kept for the next small write.
+    if (uploadScratch_.capacity() > kUploadScratchKept) std::vector<uint32_t>().swap(uploadScratch_);
 }
 
 TextureHandle SdlRenderer::createTarget(int width, int height) {
@@ -543,22 +563,58 @@ TextImage SdlRenderer::cachedText(std::string_view utf8, int pixelSize, TextAlig
     keyScratch_.push_back(char(align));
     keyScratch_.push_back(bold ? 'b' : 'r');
     keyScratch_.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
-    auto it = texts_.find(keyScratch_);
-    if (it != texts_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.image;
+    const size_t hash = std::hash<std::string_view>{}(keyScratch_);
+    if (CachedText* hit = findText(hash)) {
+        hit->lastUsed = frame_;
+        return hit->image;
     }
-    if (texts_.size() >= kTextCacheSize) evictOldestText();
-    TextImage image = renderText(utf8, pixelSize, align, bold);
-    texts_.emplace(keyScratch_, CachedText{image, frame_});
-    return image;
+    CachedText& entry = freeTextEntry();
+    entry.key.assign(keyScratch_);
+    entry.hash = hash;
+    entry.image = renderText(utf8, pixelSize, align, bold);
+    entry.lastUsed = frame_;
+    entry.used = true;
+    indexText(size_t(&entry - texts_.data()));
+    return entry.image;
 }
 
-void SdlRenderer::evictOldestText() {
-    auto oldest = std::min_element(texts_.begin(), texts_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    releaseTexture(oldest->second.image.texture);
-    texts_.erase(oldest);
+SdlRenderer::CachedText* SdlRenderer::findText(size_t hash) {
+    const size_t mask = textIndex_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const int16_t entry = textIndex_[i];
+        if (entry < 0) return nullptr;
+        CachedText& t = texts_[size_t(entry)];
+        if (t.hash == hash && t.key == keyScratch_) return &t;
+    }
+}
+
+// An unused entry, else the least recently used one, let go of (its texture and its place in
+// the index).
+SdlRenderer::CachedText& SdlRenderer::freeTextEntry() {
+    CachedText* oldest = &texts_.front();
+    for (CachedText& t : texts_) {
+        if (!t.used) return t;
+        if (t.lastUsed < oldest->lastUsed) oldest = &t;
+    }
+    releaseTexture(oldest->image.texture);
+    oldest->used = false;
+    rebuildTextIndex();
+    return *oldest;
+}
+
+void SdlRenderer::indexText(size_t entry) {
+    const size_t mask = textIndex_.size() - 1;
+    size_t i = texts_[entry].hash & mask;
+    while (textIndex_[i] >= 0) i = (i + 1) & mask;
+    textIndex_[i] = int16_t(entry);
+}
+
+// Open addressing cannot simply blank a slot (later probes would stop there): after an eviction
+// the index is laid out again, a few hundred entries.
+void SdlRenderer::rebuildTextIndex() {
+    std::fill(textIndex_.begin(), textIndex_.end(), int16_t(-1));
+    for (size_t i = 0; i < texts_.size(); ++i)
+        if (texts_[i].used) indexText(i);
 }
 
 // Each line is rendered on its own and placed by the alignment inside the widest line's box.
@@ -566,7 +622,8 @@ TextImage SdlRenderer::renderText(std::string_view utf8, int pixelSize, TextAlig
     TTF_Font* f = font(pixelSize, bold);
     if (!f) return {{}, {0, float(pixelSize)}};
     const int lineSkip = TTF_FontLineSkip(f);
-    std::vector<SDL_Surface*> lines;
+    std::vector<SDL_Surface*>& lines = lineSurfaces_;
+    lines.clear();
     int width = 0;
     for (size_t start = 0;;) {
         size_t end = utf8.find('\n', start);

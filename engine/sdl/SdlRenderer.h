@@ -41,6 +41,7 @@ public:
     Vec2 outputSize() const override;
     TextureHandle createTexture(int width, int height, const uint32_t* rgba) override;
     void updateTexture(TextureHandle texture, const uint32_t* rgba) override;
+    void updateTextureRegion(TextureHandle texture, int x, int y, int width, int height, const uint32_t* rgba) override;
     uint64_t textureRevision() const override { return textureRevision_; }
     TextureHandle createTarget(int width, int height) override;
     void releaseTexture(TextureHandle handle) override;
@@ -70,9 +71,15 @@ private:
         int width = 0, height = 0;
         uint32_t generation = 1;
     };
+    // The text cache holds its entries and their index in storage made once: looking a text up,
+    // or making one in place of the least recently used, allocates nothing (a key longer than
+    // the room kept for it is the exception).
     struct CachedText {
+        std::string key;  // the text, its alignment, face and size
+        size_t hash = 0;
         TextImage image;
         uint64_t lastUsed = 0;
+        bool used = false;
     };
     // What one draw call shares: the program picks tinted, sampled-only or solid colour.
     enum class Program : uint8_t { Tinted, Sampled, Solid };
@@ -99,7 +106,10 @@ private:
     TextImage cachedText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
     TTF_Font* font(int pixelSize, bool bold);
     TextImage renderText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
-    void evictOldestText();
+    CachedText* findText(size_t hash);
+    CachedText& freeTextEntry();
+    void indexText(size_t entry);
+    void rebuildTextIndex();
 
     SDL_Window* window_;
     GlFunctions gl_;
@@ -109,9 +119,12 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::unordered_map<int, TTF_Font*> fonts_;  // by pixel size, negative for bold
-    std::unordered_map<std::string, CachedText> texts_;
+    std::vector<CachedText> texts_;     // kTextCacheSize entries
+    std::vector<int16_t> textIndex_;    // open addressing over texts_ by hash; -1 = empty
     std::string keyScratch_;
+    std::vector<SDL_Surface*> lineSurfaces_;
     std::string lineScratch_;
+    std::vector<uint32_t> uploadScratch_;  // BGRA texels on their way to a texture
 
     ProgramState programs_[3];
     Program currentProgram_ = Program::Tinted;

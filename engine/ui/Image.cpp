@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <span>
 
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiBatch.h"
@@ -10,16 +12,21 @@ namespace engine {
 namespace {
 
 // Maps points of the unit square over the drawn rectangle to window pixels and texture uv
-// (the sprite's uv rectangle runs y down, the unit square y up).
+// (the sprite's uv rectangle runs y down, the unit square y up). The texture region covers only
+// the sprite's content, a part of the unit square: what lies outside it is transparent and is
+// clipped away before it is drawn.
 struct UnitMap {
     Affine2 toScreen;
     Rect area;
     Rect uv;
+    Rect content;
+    bool trimmed;  // content is less than the whole unit square
     Color color;
 
     Vertex at(Vec2 unit) const {
         Vec2 local{area.x + unit.x * area.w, area.y + unit.y * area.h};
-        return {toScreen.apply(local), color, {uv.x + unit.x * uv.w, uv.y + (1 - unit.y) * uv.h}};
+        const float u = (unit.x - content.x) / content.w, v = (unit.y - content.y) / content.h;
+        return {toScreen.apply(local), color, {uv.x + u * uv.w, uv.y + (1 - v) * uv.h}};
     }
 };
 
@@ -35,6 +42,9 @@ Rect fitAspect(const Rect& r, Vec2 spriteSize) {
 }
 
 void drawUnitRect(UiBatch& batch, TextureHandle tex, const UnitMap& map, Vec2 lo, Vec2 hi) {
+    const Rect& c = map.content;
+    lo = {std::max(lo.x, c.x), std::max(lo.y, c.y)};
+    hi = {std::min(hi.x, c.x + c.w), std::min(hi.y, c.y + c.h)};
     if (hi.x <= lo.x || hi.y <= lo.y) return;
     const Vertex corners[4] = {map.at(lo), map.at({hi.x, lo.y}), map.at(hi), map.at({lo.x, hi.y})};
     batch.quad(tex, corners);
@@ -55,6 +65,47 @@ Vec2 edgePoint(float degrees) {
     Vec2 d{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
     float t = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
     return Vec2{0.5f, 0.5f} + d * t;
+}
+
+// The part of a convex polygon inside a rectangle (Sutherland-Hodgman, one edge at a time).
+// A triangle clipped by four edges keeps at most seven corners.
+int clipToRect(std::array<Vec2, 8>& poly, int n, const Rect& r) {
+    const float edges[4] = {r.x, r.y, r.x + r.w, r.y + r.h};
+    for (int e = 0; e < 4 && n > 0; ++e) {
+        const int axis = e % 2;
+        const bool keepAbove = e < 2;
+        auto inside = [&](Vec2 p) { return keepAbove ? (axis ? p.y : p.x) >= edges[e] : (axis ? p.y : p.x) <= edges[e]; };
+        std::array<Vec2, 8> in = poly;
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const Vec2 a = in[size_t(i)], b = in[size_t((i + 1) % n)];
+            if (inside(a)) poly[size_t(m++)] = a;
+            if (inside(a) == inside(b)) continue;
+            const float da = (axis ? a.y : a.x) - edges[e], db = (axis ? b.y : b.x) - edges[e];
+            if (m < 8) poly[size_t(m++)] = a + (b - a) * (da / (da - db));
+        }
+        n = m;
+    }
+    return n;
+}
+
+// A radial fan over a trimmed sprite: each of its triangles clipped to the sprite's content.
+void drawClippedFan(UiBatch& batch, TextureHandle tex, const UnitMap& map, std::span<const Vec2> fan, bool clockwise) {
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        std::array<Vec2, 8> poly{fan[0], clockwise ? fan[i + 1] : fan[i], clockwise ? fan[i] : fan[i + 1]};
+        const int n = clipToRect(poly, 3, map.content);
+        if (n < 3) continue;
+        std::array<Vertex, 8> verts{};
+        std::array<int, 18> idx{};
+        int m = 0;
+        for (int k = 0; k < n; ++k) verts[size_t(k)] = map.at(poly[size_t(k)]);
+        for (int k = 1; k + 1 < n; ++k) {
+            idx[size_t(m++)] = 0;
+            idx[size_t(m++)] = k;
+            idx[size_t(m++)] = k + 1;
+        }
+        batch.add(tex, verts.data(), n, idx.data(), m);
+    }
 }
 
 // A sweep of fill x 360 degrees about the centre, as a triangle fan: the centre, the start edge
@@ -80,6 +131,10 @@ void drawRadial(UiBatch& batch, TextureHandle tex, const UnitMap& map, float fil
         if (off > 0 && off < sweep) fan[n++] = edgePoint(start + dir * off);
     fan[n++] = edgePoint(start + dir * sweep);
 
+    if (map.trimmed) {
+        drawClippedFan(batch, tex, map, std::span<const Vec2>(fan.data(), size_t(n)), clockwise);
+        return;
+    }
     std::array<Vertex, 7> verts{};
     std::array<int, 15> idx{};
     int m = 0;
@@ -120,6 +175,7 @@ void drawFilled(UiBatch& batch, TextureHandle tex, const UnitMap& map, const Ima
 // Nine patches: the border keeps its size (shrunk in proportion when the rectangle is smaller
 // than both borders together), the middle stretches.
 void drawSliced(UiBatch& batch, const Image& image, const UnitMap& map) {
+    assert(!map.trimmed && "a sliced sprite keeps its whole picture");
     const SliceBorder& b = image.sliceBorder;
     const Rect& a = map.area;
     const Vec2 px = image.sprite.pixelSize;
@@ -160,7 +216,9 @@ void Image::draw(UiBatch& batch, const GraphicDraw& how) const {
     if (preserveAspect && sprite.valid()) area = fitAspect(area, sprite.pixelSize);
     if (const TextLabel* label = besideText.get())
         area.x += textSide * (label->drawnWidth(batch.renderer(), how.pixelsPerUnit) * 0.5f + textGap);
-    UnitMap map{how.frame.toScreen, area, sprite.valid() ? sprite.uv : Rect{0, 0, 1, 1}, c};
+    const Rect whole{0, 0, 1, 1};
+    const bool trimmed = sprite.valid() && sprite.trimmed();
+    UnitMap map{how.frame.toScreen, area, sprite.valid() ? sprite.uv : whole, trimmed ? sprite.content : whole, trimmed, c};
     if (sprite.valid() && !sliceBorder.empty()) {
         drawSliced(batch, *this, map);
         return;

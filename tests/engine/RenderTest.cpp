@@ -160,6 +160,9 @@ TEST(AtlasTest, PacksWithoutOverlapAndExtrudesEachGutter) {
     std::string error;
     ASSERT_TRUE(atlas.pack(error)) << error;
     ASSERT_GT(atlas.pageCount(), 1);
+    RecordingRenderer renderer;
+    ASSERT_TRUE(atlas.upload(renderer, error)) << error;
+    ASSERT_EQ(int(renderer.textures.size()), atlas.pageCount());
 
     std::vector<Atlas::Placement> placed;
     colour = 0x10203040;
@@ -168,17 +171,19 @@ TEST(AtlasTest, PacksWithoutOverlapAndExtrudesEachGutter) {
         colour += 0x01010100;
         Atlas::Placement p = atlas.placement(it.name);
         ASSERT_GE(p.page, 0);
-        const RgbaImage& page = atlas.page(p.page);
+        const RecordingRenderer::Texture& page = renderer.textures[size_t(p.page)];
+        auto at = [&](int x, int y) { return page.pixels[size_t(y * page.width + x)]; };
         EXPECT_EQ(page.width, 128);
+        EXPECT_EQ(page.height, atlas.pageHeight(p.page));
         ASSERT_GE(p.x - pad, 0);
         ASSERT_GE(p.y - pad, 0);
         ASSERT_LE(p.x + p.width + pad, page.width);
         ASSERT_LE(p.y + p.height + pad, page.height);
         EXPECT_EQ((std::pair{p.width, p.height}), (std::pair{it.w, it.h}));
-        EXPECT_EQ(page.at(p.x, p.y), colour ^ 0xffffff00u);
-        EXPECT_EQ(page.at(p.x + p.width - 1, p.y + p.height - 1), it.w * it.h > 1 ? colour : colour ^ 0xffffff00u);
-        EXPECT_EQ(page.at(p.x - pad, p.y - pad), colour ^ 0xffffff00u);  // corner gutter copies the corner
-        EXPECT_EQ(page.at(p.x + p.width + pad - 1, p.y + p.height + pad - 1), page.at(p.x + p.width - 1, p.y + p.height - 1));
+        EXPECT_EQ(at(p.x, p.y), colour ^ 0xffffff00u);
+        EXPECT_EQ(at(p.x + p.width - 1, p.y + p.height - 1), it.w * it.h > 1 ? colour : colour ^ 0xffffff00u);
+        EXPECT_EQ(at(p.x - pad, p.y - pad), colour ^ 0xffffff00u);  // corner gutter copies the corner
+        EXPECT_EQ(at(p.x + p.width + pad - 1, p.y + p.height + pad - 1), at(p.x + p.width - 1, p.y + p.height - 1));
         for (const Atlas::Placement& q : placed) {
             if (q.page != p.page) continue;
             bool apart = p.x + p.width + pad <= q.x - pad || q.x + q.width + pad <= p.x - pad ||
@@ -188,9 +193,6 @@ TEST(AtlasTest, PacksWithoutOverlapAndExtrudesEachGutter) {
         placed.push_back(p);
     }
 
-    RecordingRenderer renderer;
-    ASSERT_TRUE(atlas.upload(renderer, error)) << error;
-    ASSERT_EQ(int(renderer.textures.size()), atlas.pageCount());
     Atlas::Placement p = atlas.placement("e");
     const auto& tex = renderer.textures[size_t(p.page)];
     Sprite s = atlas.sprite("e");
@@ -200,9 +202,43 @@ TEST(AtlasTest, PacksWithoutOverlapAndExtrudesEachGutter) {
     EXPECT_FLOAT_EQ(s.uv.w * float(tex.width), 64.0f);
     EXPECT_FLOAT_EQ(s.uv.h * float(tex.height), 64.0f);
     EXPECT_EQ(s.pixelSize, Vec2(64, 64));
+    EXPECT_FALSE(s.trimmed());
     EXPECT_EQ(s.pivot, Vec2(0.25f, 0.75f));
     EXPECT_FLOAT_EQ(s.pixelsPerUnit, 32.0f);
     EXPECT_FALSE(atlas.sprite("missing").valid());
+}
+
+// A trimmed picture packs only its visible part, and its sprite still stands for the whole
+// picture: the same size and pivot, with the kept part placed where it was.
+TEST(AtlasTest, TrimmedPictureKeepsItsVisiblePartInPlace) {
+    // Transparent but for a 10 x 4 block, 5 from the left, 2 from the top: kept with a transparent
+    // pixel round it, so that filtering fades out at its edge as before.
+    RgbaImage picture(40, 20);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 5; x < 15; ++x) picture.at(x, y) = 0xff0000ffu;
+    picture.at(5, 2) = 0x00ff00ffu;
+    Atlas atlas(64, 1);
+    atlas.add("trimmed", picture, {0.5f, 0.5f}, 10, true);
+    atlas.add("whole", picture, {0.5f, 0.5f}, 10, false);
+    atlas.add("empty", RgbaImage(8, 8), {0.5f, 0.5f}, 10, true);
+    std::string error;
+    RecordingRenderer renderer;
+    ASSERT_TRUE(atlas.build(renderer, error)) << error;
+
+    const Atlas::Placement p = atlas.placement("trimmed");
+    EXPECT_EQ((std::pair{p.width, p.height}), (std::pair{12, 6}));
+    const auto& page = renderer.textures[size_t(p.page)];
+    EXPECT_EQ(page.pixels[size_t(p.y * page.width + p.x)], 0u);
+    EXPECT_EQ(page.pixels[size_t((p.y + 1) * page.width + p.x + 1)], 0x00ff00ffu) << "the block's first pixel";
+    const Sprite s = atlas.sprite("trimmed");
+    EXPECT_TRUE(s.trimmed());
+    EXPECT_EQ(s.pixelSize, Vec2(40, 20));
+    EXPECT_FLOAT_EQ(s.content.x, 4.0f / 40);
+    EXPECT_FLOAT_EQ(s.content.y, 13.0f / 20);  // from the bottom: rows 7..19 lie below the kept part
+    EXPECT_FLOAT_EQ(s.content.w, 12.0f / 40);
+    EXPECT_FLOAT_EQ(s.content.h, 6.0f / 20);
+    EXPECT_FALSE(atlas.sprite("whole").trimmed());
+    EXPECT_TRUE(atlas.sprite("empty").valid()) << "a wholly transparent picture keeps one pixel";
 }
 
 TEST(AtlasTest, ImageLargerThanAPageIsRefusedByName) {
@@ -382,6 +418,22 @@ TEST_F(RenderWorldTest, QuadFollowsTransformPivotFlipAndTint) {
     const auto& f = renderer.calls[0].vertices;
     EXPECT_NEAR(f[1].position.y, 288, 1e-3);
     EXPECT_EQ(f[1].uv, Vec2(1.0f, 0.5f));
+}
+
+// A trimmed sprite's quad covers only the part its region holds, where that part lies in the
+// whole picture.
+TEST_F(RenderWorldTest, TrimmedSpriteDrawsItsKeptPartInPlace) {
+    SpriteRenderer& r = sprite(1, {0, 0, 0});  // 1 x 1 unit about its centre: screen 604..676, 324..396
+    r.sprite.content = {0.25f, 0.5f, 0.5f, 0.25f};
+    draw();
+    ASSERT_EQ(renderer.calls.size(), 1u);
+    const auto& v = renderer.calls[0].vertices;
+    EXPECT_NEAR(v[0].position.x, 622, 1e-3);
+    EXPECT_NEAR(v[0].position.y, 360, 1e-3);
+    EXPECT_NEAR(v[2].position.x, 658, 1e-3);
+    EXPECT_NEAR(v[2].position.y, 378, 1e-3);
+    EXPECT_EQ(v[0].uv, Vec2(0, 1));  // the region itself is sampled whole
+    EXPECT_EQ(v[2].uv, Vec2(1, 0));
 }
 
 TEST_F(RenderWorldTest, DebugShapesDrawOnceOnTop) {

@@ -43,6 +43,7 @@ public:
     Vec2 outputSize() const override { return {1280, 720}; }
     TextureHandle createTexture(int, int, const uint32_t*) override { return {++textures_}; }
     void updateTexture(TextureHandle, const uint32_t*) override { ++revision_; }
+    void updateTextureRegion(TextureHandle, int, int, int, int, const uint32_t*) override { ++revision_; }
     uint64_t textureRevision() const override { return revision_; }
     TextureHandle createTarget(int, int) override {
         if (!targets) return {};

@@ -228,6 +228,45 @@ TEST_F(UiTest, FilledBarCutsTheSpriteNotSquashesIt) {
         for (const Vertex& v : t.v) EXPECT_NEAR(v.uv.x, 0.5f + v.position.x / 100 * 0.5f, 1e-5f);
 }
 
+// A sprite trimmed to its middle quarter draws what its whole picture would, minus the
+// transparent rest: the fills are cut to the kept part and never sample outside its region.
+TEST_F(UiTest, TrimmedSpriteIsFilledOnlyWhereItHoldsPixels) {
+    struct Case {
+        const char* name;
+        FillMethod method;
+        float amount;
+        float area;
+    };
+    const Case cases[] = {
+        {"whole", FillMethod::None, 1, 50 * 50},
+        {"left half", FillMethod::Horizontal, 0.5f, 25 * 50},
+        {"three-quarter sweep", FillMethod::Radial360, 0.75f, 0.75f * 50 * 50},
+        // 108 degrees clockwise from the top: two corner triangles, then 18 degrees down the right edge.
+        {"sweep past a corner", FillMethod::Radial360, 0.3f, 2 * 312.5f + 0.5f * 25 * 25 * std::tan(18 * kDegToRad)},
+    };
+    Image& image = box("Gauge", nullptr, {0, 0}, {100, 100}).addComponent<Image>();
+    image.sprite.texture = TextureHandle{7};
+    image.sprite.pixelSize = {100, 100};
+    image.sprite.uv = {0.5f, 0.5f, 0.25f, 0.25f};
+    image.sprite.content = {0.25f, 0.25f, 0.5f, 0.5f};
+    image.fillOrigin = FillOrigin::Top;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image.fillMethod = c.method;
+        image.fillAmount = c.amount;
+        draw();
+        EXPECT_NEAR(renderer.area(), c.area, 0.5f);
+        EXPECT_FALSE(renderer.covers({20, 50}));
+        for (const auto& t : renderer.triangles)
+            for (const Vertex& v : t.v) {
+                EXPECT_GE(v.uv.x, 0.5f - 1e-5f);
+                EXPECT_LE(v.uv.x, 0.75f + 1e-5f);
+                EXPECT_GE(v.uv.y, 0.5f - 1e-5f);
+                EXPECT_LE(v.uv.y, 0.75f + 1e-5f);
+            }
+    }
+}
+
 TEST_F(UiTest, DrawOrderIsCanvasOrderThenHierarchy) {
     const Color red{1, 0, 0}, blue{0, 0, 1}, green{0, 1, 0}, yellow{1, 1, 0};
     canvas.sortOrder = 1;

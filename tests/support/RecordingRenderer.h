@@ -2,6 +2,7 @@
 // with its vertices and indices, frame by frame.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,17 @@ public:
 
     engine::Vec2 outputSize() const override { return size_; }
     engine::TextureHandle createTexture(int w, int h, const uint32_t* rgba) override {
-        textures.push_back({w, h, std::vector<uint32_t>(rgba, rgba + size_t(w) * size_t(h))});
+        std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+        if (rgba) pixels.assign(rgba, rgba + pixels.size());
+        textures.push_back({w, h, std::move(pixels)});
         return {uint32_t(textures.size())};
     }
     void updateTexture(engine::TextureHandle, const uint32_t*) override {}
+    void updateTextureRegion(engine::TextureHandle texture, int x, int y, int w, int h, const uint32_t* rgba) override {
+        Texture& t = textures.at(texture.id - 1);
+        for (int row = 0; row < h; ++row)
+            std::copy_n(rgba + size_t(row) * size_t(w), w, t.pixels.begin() + ptrdiff_t((y + row) * t.width + x));
+    }
     void beginFrame(engine::Color clear) override {
         clearColor = clear;
         calls.clear();

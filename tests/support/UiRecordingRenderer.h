@@ -57,6 +57,7 @@ public:
     engine::Vec2 outputSize() const override { return size_; }
     engine::TextureHandle createTexture(int, int, const uint32_t*) override { return {++nextTexture_}; }
     void updateTexture(engine::TextureHandle, const uint32_t*) override {}
+    void updateTextureRegion(engine::TextureHandle, int, int, int, int, const uint32_t*) override {}
     void beginFrame(engine::Color) override { clear(); }
     void drawTriangles(engine::TextureHandle texture, const engine::Vertex* v, int, const int* idx, int n) override {
         ++drawCalls;

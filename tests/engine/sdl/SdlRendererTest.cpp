@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -155,6 +156,39 @@ TEST_F(SdlRendererTest, RenderTargetDrawsBackUprightWhereItWasPainted) {
     expectPixel(90, 110, {0, 0, 0});
     expectPixel(232, 110, {128, 0, 0});
     expectPixel(232, 150, {0, 64, 0});
+}
+
+// An atlas page is made empty and written picture by picture.
+TEST_F(SdlRendererTest, RegionsWrittenIntoAnEmptyTextureShowWhereTheyWereWritten) {
+    const TextureHandle page = renderer().createTexture(32, 16, nullptr);
+    ASSERT_TRUE(page);
+    const std::vector<uint32_t> red(16 * 16, 0xff0000ffu), halfGreen(8 * 4, 0x00ff0080u);
+    renderer().updateTextureRegion(page, 0, 0, 16, 16, red.data());
+    renderer().updateTextureRegion(page, 20, 2, 8, 4, halfGreen.data());  // rows 2..5 from the top
+    renderer().beginFrame(Color::rgb(0x000000));
+    quad(page, 100, 100, 132, 116);
+    readBack();
+    expectPixel(108, 108, {255, 0, 0});
+    expectPixel(124, 112, {0, 128, 0});  // window rows run up: 116 - 4 is inside rows 2..5
+}
+
+// Texts are kept by content: asking again gives the same picture, until the least recently
+// used make way for new ones; the texts drawn every frame stay.
+TEST_F(SdlRendererTest, TextCacheKeepsWhatIsDrawnAndDropsTheLeastRecentlyUsed) {
+    renderer().beginFrame(Color::rgb(0x000000));
+    const engine::TextImage kept = renderer().text("SCORE", 20);
+    const engine::TextImage old = renderer().text("old", 20);
+    ASSERT_TRUE(kept.texture);
+    EXPECT_EQ(renderer().text("SCORE", 20).texture, kept.texture);
+    EXPECT_NE(renderer().text("SCORE", 21).texture, kept.texture) << "another size is another picture";
+    renderer().endFrame();
+    for (size_t i = 0; i < engine::SdlRenderer::kTextCacheSize + 8; ++i) {
+        renderer().beginFrame(Color::rgb(0x000000));
+        EXPECT_EQ(renderer().text("SCORE", 20).texture, kept.texture);
+        renderer().text("label " + std::to_string(i), 20);
+        renderer().endFrame();
+    }
+    EXPECT_NE(renderer().text("old", 20).texture, old.texture) << "made again after it was dropped";
 }
 
 }  // namespace
