@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/GameSceneBuilder.h"
 #include "content/QuickMatch.h"
@@ -130,6 +131,16 @@ protected:
     }
     static bool InScene(GameSceneManager::SceneType tScene) { return GameSceneManager::mCurrentSceneType == tScene; }
 
+    // From now on the links the game opens go to links_, in order (opened when browserWorks_,
+    // refused otherwise), and what it shares to clipboard_, as a window's browser and clipboard
+    // would take them. Call after Launch(): every launch makes its services anew.
+    void RecordLinks() {
+        services_->deviceBridge.attachSystem(&clipboard_, [this](const std::string& tUrl) {
+            links_.push_back(tUrl);
+            return browserWorks_;
+        });
+    }
+
     FreshClassState classState_;
     TempFolder temp_{"launch"};
     const std::filesystem::path folder_ = temp_.path();
@@ -137,4 +148,7 @@ protected:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::App> loop_;
     GameScene game_;
+    std::vector<std::string> links_;
+    engine::MemoryClipboard clipboard_;
+    bool browserWorks_ = true;
 };

@@ -190,12 +190,7 @@ TEST_F(AdScenarioTest, ACardTakesEveryPressAndTheBackKeyIsItsClose) {
 // A card's "play free" pill opens the promoted game's page; the card stays up.
 TEST_F(AdScenarioTest, ACardsPlayPillOpensThePromotedGamesPage) {
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
-    std::vector<std::string> opened;
-    engine::MemoryClipboard clipboard;
-    services_->deviceBridge.attachSystem(&clipboard, [&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    RecordLinks();
     const StoreLinks& links = GameManager::instance()->mStoreLinks;
 
     ASSERT_NO_FATAL_FAILURE(Run(0.5f));
@@ -208,7 +203,7 @@ TEST_F(AdScenarioTest, ACardsPlayPillOpensThePromotedGamesPage) {
         if (name == Overlay().mCards[size_t(c)].name) card = c;
     ASSERT_GE(card, 0) << name;
     ASSERT_TRUE(Press("Btn_PlayAd"));
-    EXPECT_EQ(opened, std::vector<std::string>{links.houseAd[size_t(card)][0]});
+    EXPECT_EQ(links_, std::vector<std::string>{links.houseAd[size_t(card)][0]});
     EXPECT_EQ(Covering(), AdFormat::Interstitial);
 }
 

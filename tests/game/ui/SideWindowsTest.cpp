@@ -95,19 +95,11 @@ protected:
 
     static int64_t Stored(const char* tKey) { return GameManager::SaveStore().getInt(tKey, -1); }
     bool Sent(const std::string& tEvent) const { return EventSent(folder_, tEvent); }
-    // The links the game opens from now on, in order.
-    void RecordLinks() {
-        services_->deviceBridge.attachSystem(nullptr, [this](const std::string& tUrl) {
-            links_.push_back(tUrl);
-            return true;
-        });
-    }
 
     bool BannerShown() const { return services_->adNetwork.shownBanner().has_value(); }
     bool FullScreenAdShown() const { return services_->adNetwork.fullScreenAd().has_value(); }
 
     engine::HeadlessBackend backend_;
-    std::vector<std::string> links_;
 };
 
 // Closed by the back key or by its button, after a video or without: the coins, the interstitial

@@ -383,25 +383,20 @@ TEST_F(UIWindowMainTest, TheButtonsSendTheirEventsAndNeedASignInForTheScreens) {
 
 TEST_F(UIWindowMainTest, ShareCopiesTheGamesPageAndMoreGamesOpensTheMakersPage) {
     ASSERT_NO_FATAL_FAILURE(OpenMenu());
-    std::vector<std::string> opened;
-    engine::MemoryClipboard clipboard;
-    services_->deviceBridge.attachSystem(&clipboard, [&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    RecordLinks();
     std::vector<std::string> toasts;
     platform::DeviceBridge::setToastHandler([&toasts](const std::string& text) { toasts.push_back(text); });
     const StoreLinks& links = GameManager::instance()->mStoreLinks;
     ASSERT_FALSE(links.app.empty());
 
     ASSERT_TRUE(Press("Btn_Share"));
-    EXPECT_EQ(clipboard.text(), links.app);
+    EXPECT_EQ(clipboard_.text(), links.app);
     ASSERT_TRUE(Press("Btn_MoreGame"));
-    EXPECT_EQ(opened, std::vector<std::string>{links.maker});
+    EXPECT_EQ(links_, std::vector<std::string>{links.maker});
     EXPECT_EQ(toasts, std::vector<std::string>{"- Link copied -"});
 
     // A browser that fails is told in a toast, and the menu stays as it was.
-    services_->deviceBridge.attachSystem(&clipboard, [](const std::string&) { return false; });
+    browserWorks_ = false;
     ASSERT_TRUE(Press("Btn_MoreGame"));
     platform::DeviceBridge::setToastHandler(nullptr);
     EXPECT_EQ(toasts.back(), "- Could not open the link -");
