@@ -250,13 +250,16 @@ int launch(const Options& options) {
     run.screenshotPath = options.screenshot;
     const int code = loop.run(run);
     scene.service<engine::AudioSystem>().setOutput(nullptr);
+    return playedRunExitCode(code, runner && runner->failed());
+}
+
+int playedRunExitCode(int loopCode, bool scriptFailed) {
     // The quit handlers have saved by now; the failure itself was logged when it happened.
     if (!GameManager::SaveProblem().empty()) {
         std::fprintf(stderr, "skyraid: progress was not saved: %s\n", GameManager::SaveProblem().c_str());
         return 4;
     }
-    if (runner && runner->failed()) return 3;
-    return code;
+    return scriptFailed ? 3 : loopCode;
 }
 
 }  // namespace app

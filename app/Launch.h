@@ -13,4 +13,9 @@ namespace app {
 // end; the reason is on stderr).
 int launch(const Options& options);
 
+// The exit code of a run that played until its frame loop ended with loopCode: 4 when the
+// player's progress was not saved (said on stderr), 3 when the script's expectations were not
+// met, else loopCode. The window, the headless run and the browser page end the same way.
+int playedRunExitCode(int loopCode, bool scriptFailed);
+
 }  // namespace app

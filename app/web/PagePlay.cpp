@@ -8,6 +8,7 @@
 
 #include <emscripten.h>
 
+#include "app/Launch.h"
 #include "content/GameSceneBuilder.h"
 #include "content/QuickMatch.h"
 #include "content/art/ArtForge.h"
@@ -121,12 +122,7 @@ bool buildScene(PageGame& g) {
 int finish(PageGame& g) {
     const int code = g.loop->finish(g.run);
     g.scene->service<engine::AudioSystem>().setOutput(nullptr);
-    if (!GameManager::SaveProblem().empty()) {
-        std::fprintf(stderr, "skyraid: progress was not saved: %s\n", GameManager::SaveProblem().c_str());
-        return 4;
-    }
-    if (g.runner && g.runner->failed()) return 3;
-    return code;
+    return playedRunExitCode(code, g.runner && g.runner->failed());
 }
 
 bool pageFrame(void* context) {
