@@ -29,6 +29,8 @@ using uikit::kGold;
 using uikit::kMuted;
 using uikit::kText;
 using uikit::Picture;
+using uikit::Say;
+using uikit::SayShadowed;
 using uikit::ShadowedText;
 using uikit::Text;
 
@@ -159,7 +161,7 @@ private:
         Picture(header, mBook, "ui/panel/header", true);
         RectTransform& crown = Box(header.transform(), "RankIcon", {0, 0.5f}, {0.5f, 0.5f}, {30, 2}, {30, 30});
         Picture(crown, mBook, "icon/trophy");
-        ShadowedText(header.transform(), "RankTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {200, 30}, "RANKING", 22, kText,
+        SayShadowed(header.transform(), "RankTitle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {200, 30}, "순위", "RANKING", 22, kText,
                      TextAnchor::MiddleCenter);
         mHud.rankToggleButton = &header.sceneObject().addComponent<Button>("Btn_RankClose");
 
@@ -215,8 +217,8 @@ private:
         banner.sceneObject().addComponent<CachedGroup>();
         RectTransform& skull = Box(banner.transform(), "Skull", {0, 0.5f}, {0.5f, 0.5f}, {46, 3}, {42, 42});
         Picture(skull, mBook, "icon/skull");
-        ShadowedText(banner.transform(), "ShotDown", {0.5f, 0.5f}, {0.5f, 0.5f}, {16, 15}, {300, 22}, "SHOT DOWN", 17,
-                     kGold, TextAnchor::MiddleCenter);
+        SayShadowed(banner.transform(), "ShotDown", {0.5f, 0.5f}, {0.5f, 0.5f}, {16, 15}, {300, 22}, "격추", "SHOT DOWN",
+                    17, kGold, TextAnchor::MiddleCenter);
         Caption name = ShadowedText(banner.transform(), "KilledName", {0.5f, 0.5f}, {0.5f, 0.5f}, {16, -9}, {320, 32},
                                     "", 28, kText, TextAnchor::MiddleCenter);
         name.text->ellipsis = name.shadow->ellipsis = true;
@@ -256,7 +258,8 @@ private:
         RectTransform& icon = Box(line.transform(), "Icon", {0, 0.5f}, {0.5f, 0.5f}, {44, 0}, {34, 34});
         Picture(icon, mBook, FrameSpriteName("icon/stat", tStat));
         RectTransform& name = Box(line.transform(), "Name", {0, 0.5f}, {0, 0.5f}, {68, 8}, {180, 22});
-        Text(name, HudBuilder::StatNames()[stat], 17, kText, TextAnchor::MiddleLeft);
+        Say(name, HudBuilder::StatNames()[stat].korean, HudBuilder::StatNames()[stat].english, 17, kText,
+            TextAnchor::MiddleLeft);
         RectTransform& bar = Box(line.transform(), "Gauge", {0, 0.5f}, {0, 0.5f}, {68, -10}, {200, 14});
         Picture(bar, mBook, "ui/bar/frame");
         RectTransform& fill = Box(bar.transform(), "Fill", {0, 0}, {0, 0}, {}, {});
@@ -312,8 +315,16 @@ Hud HudBuilder::Build(Transform& tParent, const SpriteBook& tBook, CachedManager
     return Builder(tParent, tBook, tCached, tOptions).Build(tGameManager);
 }
 
-const std::array<const char*, 8>& HudBuilder::StatNames() {
-    static const std::array<const char*, 8> names = {"Missile Damage", "Body Damage", "Max HP",       "HP Regen",
-                                                     "Missile Reload", "Speed",       "Critical Hit", "Skill Cooldown"};
+const std::array<HudBuilder::StatName, 8>& HudBuilder::StatNames() {
+    static const std::array<StatName, 8> names = {{
+        {"미사일 공격력", "Missile Damage"},
+        {"충돌 공격력", "Body Damage"},
+        {"최대 체력", "Max HP"},
+        {"체력 회복", "HP Regen"},
+        {"미사일 장전", "Missile Reload"},
+        {"속도", "Speed"},
+        {"치명타", "Critical Hit"},
+        {"스킬 쿨타임", "Skill Cooldown"},
+    }};
     return names;
 }

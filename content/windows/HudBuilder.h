@@ -56,6 +56,10 @@ public:
     static Hud Build(engine::Transform& tParent, const SpriteBook& tBook, CachedManager& tCached,
                      const HudOptions& tOptions, GameManager* tGameManager = nullptr);
 
-    // Display names of the eight upgradable stats, in skill order.
-    static const std::array<const char*, 8>& StatNames();
+    // Display names of the eight upgradable stats, in skill order, in both languages.
+    struct StatName {
+        const char* korean;
+        const char* english;
+    };
+    static const std::array<StatName, 8>& StatNames();
 };

@@ -101,6 +101,14 @@ Caption ShadowedText(Transform& tParent, const char* tName, Vec2 tAnchor, Vec2 t
     return {&text, &shadow};
 }
 
+Caption SayShadowed(Transform& tParent, const char* tName, Vec2 tAnchor, Vec2 tPivot, Vec2 tPosition, Vec2 tBox,
+                    const char* tKorean, const char* tEnglish, int tSize, Color tColor, TextAnchor tAlign) {
+    Caption caption = ShadowedText(tParent, tName, tAnchor, tPivot, tPosition, tBox, tEnglish, tSize, tColor, tAlign);
+    for (TextLabel* label : {caption.text, caption.shadow})
+        label->sceneObject().addComponent<LanguageText>(tKorean, tEnglish);
+    return caption;
+}
+
 Button& PictureButton(RectTransform& tRect, const SpriteBook& tBook, std::string_view tSprite, std::string tHandler) {
     Picture(tRect, tBook, tSprite, true);
     Button& button = tRect.sceneObject().addComponent<Button>(std::move(tHandler));

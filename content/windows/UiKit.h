@@ -59,6 +59,10 @@ struct Caption {
 Caption ShadowedText(engine::Transform& tParent, const char* tName, engine::Vec2 tAnchor, engine::Vec2 tPivot,
                      engine::Vec2 tPosition, engine::Vec2 tBox, std::string tText, int tSize, engine::Color tColor,
                      engine::TextAnchor tAlign);
+// The same in the player's language, as Say gives it.
+Caption SayShadowed(engine::Transform& tParent, const char* tName, engine::Vec2 tAnchor, engine::Vec2 tPivot,
+                    engine::Vec2 tPosition, engine::Vec2 tBox, const char* tKorean, const char* tEnglish, int tSize,
+                    engine::Color tColor, engine::TextAnchor tAlign);
 
 // The picture tSprite as a button named tHandler; it sinks into its pressed picture while held
 // (when the book has one), so it is not darkened as well.
