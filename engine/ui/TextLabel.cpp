@@ -105,7 +105,12 @@ float TextLabel::drawnWidth(Renderer& renderer, float pixelsPerUnit) const {
     const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
     const int pixels = pixelSizeOf(fontSize, ppu);
     std::string_view shown = ellipsis ? shownText(renderer, pixels, rectTransform().size().x * ppu) : std::string_view(text);
-    return shown.empty() ? 0 : renderer.textWidth(shown, pixels) / ppu;
+    if (shown.empty()) return 0;
+    // The image this label draws carries its width: asked for as drawText asks, it is the text
+    // cache's own entry, found again without measuring the text anew every frame.
+    const TextImage image = bold ? renderer.headingText(shown, pixels, horizontal(alignment))
+                                 : renderer.text(shown, pixels, horizontal(alignment));
+    return image.size.x / ppu;
 }
 
 void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor alignment, Color c,
