@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <utility>
 
 #include "app/AllocationCounter.h"
 #include "app/Script.h"
@@ -129,13 +130,17 @@ void SpendSkillPoints(engine::Scene& tScene) {
 }
 
 // The menu as it stands once the player has dealt with the first opening's windows: the house
-// ad closed, the free coin it hands over to taken, and every pop and the coin fountain played out.
+// ad closed, the free coin it hands over to taken, the ad that pays it closed once its close
+// button shows, and every pop and the coin fountain played out.
 void ClearMenu(engine::App& tLoop, engine::Scene& tScene) {
     constexpr int kSettleFrames = 2 * 60;
+    constexpr int kAdFrames = 4 * 60;  // the card comes within a second; its close after 2 s more
     engine::UiWorld& ui = tScene.service<engine::UiWorld>();
-    for (const char* handler : {"Btn_HouseAD_Close", "Btn_GetCoin"}) {
+    const std::pair<const char*, int> steps[] = {
+        {"Btn_HouseAD_Close", kSettleFrames}, {"Btn_GetCoin", kAdFrames}, {"Btn_CloseAd", kSettleFrames}};
+    for (const auto& [handler, frames] : steps) {
         ui.tapButton(handler);
-        for (int i = 0; i < kSettleFrames && tLoop.step(); ++i) {
+        for (int i = 0; i < frames && tLoop.step(); ++i) {
         }
     }
 }

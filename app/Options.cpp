@@ -44,7 +44,7 @@ int parseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{"Skyraid: top-down air combat over a 297 x 297 sea arena.", "skyraid"};
     std::string window;
     auto* headless = cli.add_flag("--headless", out.headless, "no window and no sound; fixed 1/60 s clock");
-    cli.add_option("--seconds", out.seconds, "stop after N seconds of game time (the quit handlers run)")
+    cli.add_option("--seconds", out.seconds, "stop after N seconds of running, though the game's clock may stand meanwhile (the quit handlers run)")
         ->check(kSeconds)
         ->type_name("N");
     cli.add_option("--seed", out.seed, "seed of the game's random source (same seed, same match; 0 to 2^64-1)")

@@ -271,9 +271,10 @@ void GameSceneBuilder::BuildArena(engine::Scene& tScene, platform::Services& tSe
 
 void GameSceneBuilder::Draw(engine::Scene& tScene, engine::Renderer& tRenderer) {
     engine::RenderWorld& world = tScene.service<engine::RenderWorld>();
+    engine::UiWorld& ui = tScene.service<engine::UiWorld>();
     tRenderer.beginFrame(world.clearColor());
-    world.draw(tRenderer);
-    tScene.service<engine::UiWorld>().draw(tRenderer);
+    if (!ui.hidesWorld()) world.draw(tRenderer);
+    ui.draw(tRenderer);
     if (tScene.inBackground()) DrawPausedScreen(tRenderer);
     tRenderer.endFrame();
 }

@@ -49,7 +49,7 @@ void App::begin() { Application::quitRequested = false; }
 
 bool App::runFrame(const RunOptions& options) {
     if (!step()) return false;
-    if (options.seconds >= 0 && scene_.time() + 1e-9 >= options.seconds) return false;
+    if (options.seconds >= 0 && scene_.appTime() + 1e-9 >= options.seconds) return false;
     backend_.present();
     return true;
 }

@@ -12,7 +12,8 @@
 namespace engine {
 
 struct RunOptions {
-    double seconds = -1;         // stop after this much game time; < 0 = run until quit
+    double seconds = -1;         // stop after this many seconds of frames (the game's clock may stand
+                                 // meanwhile: in the background, under an ad); < 0 = run until quit
     std::string screenshotPath;  // PNG of the last frame, written before quitting
 };
 

@@ -29,6 +29,9 @@ public:
     RectTransform& rectTransform() const { return *rect_; }
 
     virtual void draw(UiBatch& batch, const GraphicDraw& how) const = 0;
+    // Whether drawing it as `how` says paints every pixel of its rectangle in an opaque colour,
+    // hiding whatever was drawn there before.
+    virtual bool paintsOpaque(const GraphicDraw& /*how*/) const { return false; }
 
 private:
     RectTransform* rect_;  // on the same object, so it outlives this graphic's use

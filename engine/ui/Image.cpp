@@ -226,4 +226,10 @@ void Image::draw(UiBatch& batch, const GraphicDraw& how) const {
     drawFilled(batch, sprite.texture, map, *this);
 }
 
+bool Image::paintsOpaque(const GraphicDraw& how) const {
+    if (sprite.valid() || !drawWithoutSprite || besideText.get()) return false;
+    if (fillMethod != FillMethod::None && fillAmount < 1) return false;
+    return (color * how.tint).a >= 1;
+}
+
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
     void setNativeSize();
 
     void draw(UiBatch& batch, const GraphicDraw& how) const override;
+    // A plain colour rectangle, whole and fully opaque.
+    bool paintsOpaque(const GraphicDraw& how) const override;
 };
 
 }  // namespace engine

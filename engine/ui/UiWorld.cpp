@@ -343,13 +343,44 @@ void UiWorld::drawLabel(const ImmediateLabel& label, std::string_view text) {
     q.text.assign(text);
 }
 
+bool UiWorld::hidesWorld() {
+    layout(scene_.screenSize());
+    findCover(scene_.screenSize());
+    laidOutForDraw_ = true;
+    return covered_;
+}
+
+// The last item that paints the whole window opaque; a cached group is drawn whole or not at all,
+// so a cover inside one starts the drawing at the group.
+void UiWorld::findCover(Vec2 screen) {
+    firstDrawn_ = 0;
+    covered_ = false;
+    for (size_t i = items_.size(); i-- > 0;) {
+        const Item& item = items_[i];
+        const Affine2& m = item.how.frame.toScreen;
+        if (m.b != 0 || m.c != 0 || !item.graphic->paintsOpaque(item.how)) continue;
+        const auto [lo, hi] = screenBoundsOf(item.how.frame);
+        if (lo.x > 0 || lo.y > 0 || hi.x < screen.x || hi.y < screen.y) continue;
+        firstDrawn_ = i;
+        covered_ = true;
+        break;
+    }
+    for (const CacheSpan& span : cacheSpans_)
+        if (span.first < firstDrawn_ && firstDrawn_ < span.end) firstDrawn_ = span.first;
+}
+
 void UiWorld::draw(Renderer& renderer) {
     for (TextureHandle picture : retiredPictures_) renderer.releaseTexture(picture);
     retiredPictures_.clear();
-    layout(scene_.screenSize());
+    if (!laidOutForDraw_) {
+        layout(scene_.screenSize());
+        findCover(scene_.screenSize());
+    }
+    laidOutForDraw_ = false;
     batch_.begin(renderer);
     size_t nextSpan = 0;
-    for (size_t i = 0; i < items_.size();) {
+    while (nextSpan < cacheSpans_.size() && cacheSpans_[nextSpan].first < firstDrawn_) ++nextSpan;
+    for (size_t i = firstDrawn_; i < items_.size();) {
         if (nextSpan < cacheSpans_.size() && cacheSpans_[nextSpan].first == i) {
             const CacheSpan& span = cacheSpans_[nextSpan++];
             drawCached(renderer, span);

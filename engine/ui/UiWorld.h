@@ -51,6 +51,10 @@ public:
     // finger is over a raycast target.
     bool processInput(Input& input);
     bool pointerOverUi() const { return pointerOverUi_; }
+    // Lays out this frame's UI for the draw that follows and tells whether an opaque rectangle
+    // over the whole window hides everything drawn before it, the game's world included: then
+    // that is not drawn at all (a full-screen ad card, the fade cover at its darkest).
+    bool hidesWorld();
     void draw(Renderer& renderer);
 
     // World <-> window pixels; without a projection world units are window pixels.
@@ -148,6 +152,7 @@ private:
 
     static void frameBegin(Scene& scene);
     void layout(Vec2 screenSize);
+    void findCover(Vec2 screenSize);
     void visit(const SceneObject& object, const RectFrame& parent, Group group, float pixelsPerUnit);
     bool culled(const Canvas& canvas, const RectFrame& root, Vec2 screenSize) const;
     void pointerDown(const Touch& touch);
@@ -167,6 +172,9 @@ private:
     std::vector<Button*> buttons_;
     std::vector<Item> items_;  // this frame's graphics in draw order
     std::vector<CacheSpan> cacheSpans_;  // in draw order
+    size_t firstDrawn_ = 0;       // items before it are hidden under an opaque cover
+    bool covered_ = false;        // an opaque cover fills the window
+    bool laidOutForDraw_ = false; // hidesWorld laid out this frame's draw
     std::vector<TextureHandle> retiredPictures_;
     bool inCache_ = false;  // the layout is inside a cached group
     std::vector<Press> presses_;

@@ -83,4 +83,23 @@ TEST(AppBackground, TheGameHoldsWhileTheAppIsAwayAndGoesOnWhenItIsBack) {
     EXPECT_FALSE(doomed);
 }
 
+// A run of N seconds ends after N seconds of frames, whether or not the game's clock went on:
+// held under an ad card or away in the background, an unattended run still ends.
+TEST(AppBackground, ARunOfSomeSecondsEndsThoughTheGamesClockStands) {
+    for (const bool away : {false, true}) {
+        Scene scene;
+        HeadlessBackend backend;
+        App loop(scene, backend);
+        int frames = 0;
+        loop.setDrawer([&frames](Scene&, Renderer&) { ++frames; });
+        scene.setTimeScale(0);
+        if (away) backend.requestPause(true);
+        RunOptions options;
+        options.seconds = 1;
+        EXPECT_EQ(loop.run(options), 0);
+        EXPECT_NEAR(frames, 60, 1) << (away ? "in the background" : "clock held");
+        EXPECT_EQ(scene.time(), 0.0);
+    }
+}
+
 }  // namespace

@@ -288,6 +288,62 @@ TEST_F(UiTest, DrawOrderIsCanvasOrderThenHierarchy) {
     EXPECT_EQ(order, (std::vector<Color>{blue, red, yellow, green}));
 }
 
+// Only a plain, whole, fully opaque rectangle over the whole window hides what is drawn before it.
+TEST_F(UiTest, AnOpaqueCoverOverTheWindowHidesWhatIsDrawnBeforeIt) {
+    struct Case {
+        const char* name;
+        float alpha, groupAlpha, rotation;
+        Vec2 size;  // added to the window's size
+        bool textured, hides;
+    };
+    const Case cases[] = {
+        {"opaque", 1, 1, 0, {40, 40}, false, true},
+        {"exactly the window", 1, 1, 0, {0, 0}, false, true},
+        {"translucent", 0.99f, 1, 0, {40, 40}, false, false},
+        {"in a fading group", 1, 0.5f, 0, {40, 40}, false, false},
+        {"short of the window", 1, 1, 0, {-2, 0}, false, false},
+        {"turned", 1, 1, 10, {400, 400}, false, false},
+        {"a picture", 1, 1, 0, {40, 40}, true, false},
+    };
+    const Color red{1, 0, 0}, green{0, 1, 0};
+    for (const Case& c : cases) {
+        Scene scene;
+        UiWorld& ui = scene.service<UiWorld>();
+        scene.setScreenSize({1280, 720});
+        SceneObject& root = scene.createObject("Canvas");
+        root.addComponent<Canvas>();
+        auto stretched = [&](const char* name, Transform& parent) -> SceneObject& {
+            SceneObject& o = scene.createObject(name, &parent);
+            RectTransform& r = o.addComponent<RectTransform>();
+            r.anchorMin = {0, 0};
+            r.anchorMax = {1, 1};
+            r.sizeDelta = {0, 0};
+            return o;
+        };
+        SceneObject& under = scene.createObject("Under", &root.transform());
+        under.addComponent<RectTransform>().sizeDelta = {10, 10};
+        under.addComponent<Image>().color = red;
+        SceneObject& group = stretched("Group", root.transform());
+        group.addComponent<CanvasGroup>().alpha = c.groupAlpha;
+        SceneObject& cover = stretched("Cover", group.transform());
+        RectTransform::of(cover)->sizeDelta = c.size;
+        cover.transform().setLocalRotation(c.rotation);
+        Image& image = cover.addComponent<Image>();
+        image.color = Color{0, 0, 1, c.alpha};
+        if (c.textured) image.sprite.texture = renderer.createTexture(4, 4, nullptr);
+        SceneObject& over = scene.createObject("Over", &root.transform());
+        over.addComponent<RectTransform>().sizeDelta = {10, 10};
+        over.addComponent<Image>().color = green;
+
+        renderer.clear();
+        EXPECT_EQ(ui.hidesWorld(), c.hides) << c.name;
+        ui.draw(renderer);
+        const bool underDrawn = !renderer.triangles.empty() && renderer.triangles.front().v[0].color == red;
+        EXPECT_EQ(underDrawn, !c.hides) << c.name;
+        EXPECT_EQ(renderer.triangles.back().v[0].color, green) << c.name;
+    }
+}
+
 TEST_F(UiTest, GroupAlphaMultipliesDownTheSubtree) {
     SceneObject& outer = box("Outer", nullptr, {0, 0}, {100, 100});
     outer.addComponent<CanvasGroup>().alpha = 0.5f;

@@ -155,6 +155,8 @@ TEST_F(AdScenarioTest, ACardTakesEveryPressAndTheBackKeyIsItsClose) {
     AdvertiseManager::instance()->Show_InterstitialAd(false);
     ASSERT_NO_FATAL_FAILURE(Run(0.1f));
     ASSERT_EQ(Covering(), AdFormat::Interstitial);
+    engine::UiWorld& ui = scene_->service<engine::UiWorld>();
+    EXPECT_TRUE(ui.hidesWorld()) << "nothing under the card is drawn";
     EXPECT_FALSE(Overlay().mCloseButton->activeInHierarchy());
     EXPECT_FALSE(Press("Btn_Option"));
     EXPECT_FALSE(Press("Btn_FreeCoin"));
@@ -168,6 +170,7 @@ TEST_F(AdScenarioTest, ACardTakesEveryPressAndTheBackKeyIsItsClose) {
     PressBack();
     EXPECT_FALSE(Covering());
     EXPECT_FALSE(Overlay().mFullScreen->activeSelf());
+    EXPECT_FALSE(ui.hidesWorld());
     EXPECT_FALSE(IsOpen(WindowName::kExit)) << "the key was the card's";
     ASSERT_NO_FATAL_FAILURE(Run(0.2f));
     EXPECT_NE(GoogleAdManager::instance()->mInterstitialAd, first) << "closed as a close press: renewed";
