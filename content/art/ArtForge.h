@@ -76,7 +76,7 @@
 //   ui/cover                     dims the screen behind a window; stretch it to the screen (the
 //                                fade cover and the intro's blind are bg/shade tinted black)       160 x 90
 //   ui/logo                      the studio's logo for the intro                                   512 x 320
-//   ui/title                     the game's title lettering with its wings                        640 x 256
+//   ui/title                     the game's title lettering with its wings                        430 x 172
 //   ui/menu/stage                the scope the selected fighter is shown on; its glass is
 //                                x 20..420, y 22..382                                              440 x 400
 //   ui/menu/lock_veil            dark glass over the scope of a locked fighter; sliced 32 all round  96
@@ -89,7 +89,7 @@
 //   ui/menu/name_field           cream field, pencil at the left; sliced 72, 28, 28, 28            360 x 72
 //   ui/button/dice [p]                                                                               96
 //   ui/button/<options|help|free_coin|house_ad|achievements|leaderboard|share|more_games> [p]
-//                                round buttons with their icons                                    104
+//                                round buttons with their icons                                    84
 //   ui/help/keyboard|mouse|gamepad|touch   the four ways to play, the keys that matter lit        256 x 160
 //   ui/housead/<0..2>            key art: Pebble Pop, Canyon Karts, Lucky Lure                    512 x 288
 //   ui/housead/tile/<0..2>       those games' app tiles                                            128

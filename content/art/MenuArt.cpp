@@ -341,7 +341,7 @@ void GamepadGlyph(VectorCanvas& c, Color face) {
 }
 
 engine::RgbaImage DrawRoundIconButton(Color face, Glyph glyph, bool pressed) {
-    VectorCanvas c = MakeCanvas(104, 104, 100);
+    VectorCanvas c = MakeCanvas(84, 84, 100);  // the size the menu shows them at
     c.fillCircle({0, -1}, 49, kInk);
     RaisedDisc(c, {0, 0}, 46, face, pressed);
     c.pushTransform(engine::Affine2::trs({0, pressed ? -1.0f : 2.0f}, 0, {0.82f, 0.82f}));
