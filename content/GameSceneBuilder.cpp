@@ -273,7 +273,10 @@ void GameSceneBuilder::Draw(engine::Scene& tScene, engine::Renderer& tRenderer) 
     engine::RenderWorld& world = tScene.service<engine::RenderWorld>();
     engine::UiWorld& ui = tScene.service<engine::UiWorld>();
     tRenderer.beginFrame(world.clearColor());
-    if (!ui.hidesWorld()) world.draw(tRenderer);
+    if (ui.hidesWorld())
+        world.skipDraw();
+    else
+        world.draw(tRenderer);
     ui.draw(tRenderer);
     if (tScene.inBackground()) DrawPausedScreen(tRenderer);
     tRenderer.endFrame();

@@ -27,6 +27,12 @@ public:
 
     // Draws the sprites and this frame's debug shapes. Call between beginFrame and endFrame.
     void draw(Renderer& renderer);
+    // A frame whose world is hidden (under a full-screen cover): nothing is drawn and this
+    // frame's debug shapes are dropped, as a drawn frame's are.
+    void skipDraw() {
+        stats_ = {};
+        debugLines_.clear();
+    }
 
     void debugLine(Vec2 a, Vec2 b, Color color, float widthPixels = 1.5f);
     void debugCircle(Vec2 center, float radius, Color color, float widthPixels = 1.5f);
