@@ -96,6 +96,7 @@ Affine2 UiWorld::projectionMatrix() const {
 // Layout: this frame's graphics in draw order
 
 void UiWorld::layout(Vec2 screenSize) {
+    laidOutForDraw_ = false;  // a cover found earlier may not match this layout
     items_.clear();
     cacheSpans_.clear();
     auto drawOrder = [](const Canvas* a, const Canvas* b) {
@@ -347,6 +348,7 @@ bool UiWorld::hidesWorld() {
     layout(scene_.screenSize());
     findCover(scene_.screenSize());
     laidOutForDraw_ = true;
+    laidOutFrame_ = scene_.frameCount();
     return covered_;
 }
 
@@ -372,7 +374,7 @@ void UiWorld::findCover(Vec2 screen) {
 void UiWorld::draw(Renderer& renderer) {
     for (TextureHandle picture : retiredPictures_) renderer.releaseTexture(picture);
     retiredPictures_.clear();
-    if (!laidOutForDraw_) {
+    if (!laidOutForDraw_ || laidOutFrame_ != scene_.frameCount()) {
         layout(scene_.screenSize());
         findCover(scene_.screenSize());
     }

@@ -174,7 +174,8 @@ private:
     std::vector<CacheSpan> cacheSpans_;  // in draw order
     size_t firstDrawn_ = 0;       // items before it are hidden under an opaque cover
     bool covered_ = false;        // an opaque cover fills the window
-    bool laidOutForDraw_ = false; // hidesWorld laid out this frame's draw
+    bool laidOutForDraw_ = false; // hidesWorld laid out the draw of frame laidOutFrame_
+    uint64_t laidOutFrame_ = 0;
     std::vector<TextureHandle> retiredPictures_;
     bool inCache_ = false;  // the layout is inside a cached group
     std::vector<Press> presses_;

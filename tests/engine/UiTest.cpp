@@ -341,6 +341,15 @@ TEST_F(UiTest, AnOpaqueCoverOverTheWindowHidesWhatIsDrawnBeforeIt) {
         const bool underDrawn = !renderer.triangles.empty() && renderer.triangles.front().v[0].color == red;
         EXPECT_EQ(underDrawn, !c.hides) << c.name;
         EXPECT_EQ(renderer.triangles.back().v[0].color, green) << c.name;
+
+        // A cover found for one frame says nothing of the next one's drawing.
+        ui.hidesWorld();
+        cover.setActive(false);
+        scene.frame(kDt);
+        renderer.clear();
+        ui.draw(renderer);
+        ASSERT_FALSE(renderer.triangles.empty());
+        EXPECT_EQ(renderer.triangles.front().v[0].color, red) << c.name;
     }
 }
 
