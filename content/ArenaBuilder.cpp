@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/ArtForge.h"
 #include "content/templates/SpriteBook.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/app/Random.h"
@@ -49,7 +50,7 @@ void Stretched(engine::SceneObject& tObject, const engine::Sprite& tSprite, Vec2
 }
 
 Vec2 WindDirection() {
-    const float a = ArenaBuilder::kWindAngle * engine::kDegToRad;
+    const float a = ArtSea::kWindAngle * engine::kDegToRad;
     return {std::cos(a), std::sin(a)};
 }
 
@@ -74,9 +75,9 @@ engine::Ref<SeaWaves> BuildWaves(engine::SceneObject& tArena, Vec2 tHalf, const 
     if (waves.mCrestFrames.empty() && waves.mRippleFrames.empty()) return &waves;
     const Vec2 reach = tHalf + Vec2{ArenaBuilder::kOutsideReach, ArenaBuilder::kOutsideReach};
     waves.mBounds = {-reach.x, -reach.y, 2 * reach.x, 2 * reach.y};
+    waves.mCrestFrameLength = ArtSea::kWaveLength;
+    waves.mRippleFrameLength = ArtSea::kRippleLength;
     waves.mCellSize = kCrestCell;
-    // A crest lies across the wind, its breaking face downwind.
-    waves.mSwellAngle = ArenaBuilder::kWindAngle - 90;
     waves.mSeed = kCrestSeed;
     // The shallows of an island reach its picture's edge along its longer side.
     for (const ArenaBuilder::IslandSpot& island : tIslands)
@@ -89,6 +90,7 @@ void BuildClouds(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSpr
     const std::vector<engine::Sprite> clouds = tSprites.Frames("bg/cloud");
     if (clouds.empty()) return;
     engine::SceneObject& root = Child(tArena, "Clouds");
+    // Upright, each of them: their shade falls the same way, and an upright quad is the cheap one.
     engine::Random draw(kDecorSeed);
     const Vec2 wrap = tHalf + Vec2{ArenaBuilder::kOutsideReach, ArenaBuilder::kOutsideReach};
     for (int i = 0; i < kCloudCount; ++i) {
@@ -97,7 +99,6 @@ void BuildClouds(engine::SceneObject& tArena, Vec2 tHalf, const SpriteBook& tSpr
         engine::SceneObject& cloud = Child(root, "Cloud", at);
         templates::AddSprite(cloud, sprite, draw.range(kCloudMin, kCloudMax), templates::order::kCloud).color =
             engine::colors::white.withAlpha(kCloudAlpha);
-        cloud.transform().setLocalRotation(draw.range(0.0f, 360.0f));
         CloudDrift& drift = cloud.addComponent<CloudDrift>();
         drift.mVelocity = WindDirection() * draw.range(kCloudSpeedMin, kCloudSpeedMax);
         drift.mWrapHalf = wrap;

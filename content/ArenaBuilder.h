@@ -46,9 +46,6 @@ public:
     // objects and the coins all come to hang under it.
     static constexpr size_t kInGameChildren = 512;
 
-    // The wind blows toward this direction (degrees from +x): clouds drift with it and wave
-    // crests face it.
-    static constexpr float kWindAngle = 70;
     // How far beyond the border a view of the arena can reach, with room to spare for a wide
     // screen: the sea is dressed and the clouds drift this far out.
     static constexpr float kOutsideReach = 40;

@@ -36,8 +36,9 @@
 //   fx/shield, fx/shield_hit     the shield bubble and its hit flash                                5.6 x 5.6
 //   fx/dash/<frame>              4 frames: dash streaks trailing below the centre                   4.8 x 6.4
 //   fx/bomb/<frame>              8 frames: the bomb's blast ring                                    8 x 8
-//   bg/wave/<n>                  4 whitecaps to scatter over the open sea                           3 x 0.75
-//   bg/ripple/<n>                2 sets of faint ripples                                            4 x 0.75
+//   bg/wave/<n>                  8 whitecaps to scatter over the open sea: 4 shapes, each at two
+//                                angles across the wind (ArtSea), 3 long and 0.75 thick, turned
+//   bg/ripple/<n>                4 sets of faint ripples: 2 shapes at two angles, 4 x 0.75 turned
 //   bg/island/<n>                jungle island, atoll, reef with a wreck, twin isles     12 x 10.5, 11.5 x 11,
 //                                                                                          7.5 x 5.5, 15 x 8.5
 //   bg/cloud/<n>                 4 clouds to drift above everything                                 16 x 10
@@ -169,3 +170,15 @@ inline constexpr int kUpgrade = 8;
 inline constexpr int kCoinGet = 8;
 inline constexpr int kUnlock = 8;
 }  // namespace ArtFrames
+
+// The sea's pictures lie already turned across the wind, so the arena draws them upright: a turned
+// quad sends every 64-pixel tile it touches down a software rasteriser's slow path, with all that
+// is drawn there, and the sea touches nearly every tile of the screen.
+namespace ArtSea {
+// The wind blows toward this direction (degrees from +x): clouds drift with it, crests lie across it.
+inline constexpr float kWindAngle = 70;
+// How far each picture of a shape lies off the line across the wind, degrees.
+inline constexpr float kCrestTurns[2] = {-6, 6};
+// Length along the crest, world units, of bg/wave and bg/ripple at scale 1.
+inline constexpr float kWaveLength = 3, kRippleLength = 4;
+}  // namespace ArtSea

@@ -35,12 +35,27 @@ Poly Band(float tU0, float tU1, CenterFn tCenter, HalfFn tHalf) {
     return p;
 }
 
+// The sea's pictures are drawn at 32 pixels per world unit.
+constexpr float kSeaPixelsPerUnit = 32;
+
+// A canvas for a picture of tLength x tThick pixels (drawn in pixel units round its centre, the
+// crest along x) that lies across the wind, tTurn degrees off it, mirrored end to end first when
+// tMirror: just large enough for the turned picture, which is cropped close, as every pixel of its
+// quad costs to draw.
+VectorCanvas AcrossTheWind(float tLength, float tThick, float tTurn, bool tMirror) {
+    const float degrees = ArtSea::kWindAngle - 90 + tTurn;
+    const float a = degrees * engine::kDegToRad, cs = std::abs(std::cos(a)), sn = std::abs(std::sin(a));
+    const int w = int(std::ceil(tLength * cs + tThick * sn)), h = int(std::ceil(tLength * sn + tThick * cs));
+    VectorCanvas c(w, h);
+    c.setTransform(engine::Affine2::trs({float(w) * 0.5f, float(h) * 0.5f}, degrees, {tMirror ? -1.0f : 1.0f, 1}));
+    return c;
+}
+
 // A whitecap: a crescent of foam bowed toward +y, where it breaks, thickest in the middle, over
 // the darker trough it runs into, with a fainter second crest behind or a break in it. 96 x 24
-// pixels, drawn in pixel units, 3 x 0.75 world units at 32 per unit; the picture is cropped
-// close, as every pixel of its quad costs to draw.
-engine::RgbaImage DrawWave(int n) {
-    VectorCanvas c = MakeCanvas(96, 24, 24);
+// pixels before it is turned, 3 x 0.75 world units.
+engine::RgbaImage DrawWave(int n, float tTurn, bool tMirror) {
+    VectorCanvas c = AcrossTheWind(ArtSea::kWaveLength * kSeaPixelsPerUnit, 24, tTurn, tMirror);
     c.pushTransform(engine::Affine2::trs({0, -1}, 0, {1, 1}));  // the trough reaches further than the spray
     const float len = n == 3 ? 34.0f : 44.0f - 2.0f * float(n);  // half the crest's length
     const float bow = n == 3 ? 8.5f : 7.5f + 0.8f * float(n);
@@ -80,9 +95,9 @@ engine::RgbaImage DrawWave(int n) {
 }
 
 // Ripples: three faint wavering lines, each over its own shadow, shorter toward the back.
-// 128 x 24 pixels, 4 x 0.75 world units at 32 per unit.
-engine::RgbaImage DrawRipple(int n) {
-    VectorCanvas c = MakeCanvas(128, 24, 24);
+// 128 x 24 pixels before they are turned, 4 x 0.75 world units.
+engine::RgbaImage DrawRipple(int n, float tTurn, bool tMirror) {
+    VectorCanvas c = AcrossTheWind(ArtSea::kRippleLength * kSeaPixelsPerUnit, 24, tTurn, tMirror);
     const float phase = float(n) * 1.7f;
     for (int k = 0; k < 3; ++k) {
         const float len = 60.0f - 14.0f * float(k), y0 = 7.0f - 7.0f * float(k), shift = (float(k) - 1) * 9 * (n ? 1 : -1);
@@ -347,8 +362,15 @@ engine::RgbaImage DrawBorder() {
 }  // namespace
 
 void DrawBackground(Sheet& tSheet) {
-    for (int i = 0; i < 4; ++i) tSheet.Add(FrameSpriteName("bg/wave", i), DrawWave(i), 32);
-    for (int i = 0; i < 2; ++i) tSheet.Add(FrameSpriteName("bg/ripple", i), DrawRipple(i), 32);
+    // Each shape at both angles, every other one mirrored, so no two pictures are alike.
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 2; ++k)
+            tSheet.Add(FrameSpriteName("bg/wave", 2 * i + k), DrawWave(i, ArtSea::kCrestTurns[k], (i + k) % 2 == 1),
+                       kSeaPixelsPerUnit);
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 2; ++k)
+            tSheet.Add(FrameSpriteName("bg/ripple", 2 * i + k), DrawRipple(i, ArtSea::kCrestTurns[k], (i + k) % 2 == 1),
+                       kSeaPixelsPerUnit);
     tSheet.Add(FrameSpriteName("bg/island", 0), DrawIsland(kIslandWorldSize[0]), kIslandPixelsPerUnit);
     tSheet.Add(FrameSpriteName("bg/island", 1), DrawAtoll(kIslandWorldSize[1]), kIslandPixelsPerUnit);
     tSheet.Add(FrameSpriteName("bg/island", 2), DrawReef(kIslandWorldSize[2]), kIslandPixelsPerUnit);

@@ -37,10 +37,8 @@ SeaWaves::Crest SeaWaves::CrestAt(int tX, int tY) const {
     const size_t frames = c.ripple ? mRippleFrames.size() : mCrestFrames.size();
     c.frame = frames > 0 ? pick % int(frames) : 0;
     c.length = c.ripple ? draw.range(kRippleMin, kRippleMax) : draw.range(kCrestMin, kCrestMax);
-    c.rotation = mSwellAngle + draw.range(-kTurn, kTurn);
     c.alpha = c.ripple ? draw.range(0.6f, 0.95f) : draw.range(0.6f, 1.0f);
     c.phase = draw.range(0.0f, 2 * engine::kPi);
-    c.flip = draw.value() < 0.5f;
     c.present = present && mBounds.contains(c.position) && !IsCalm(c.position, c.length * 0.5f);
     return c;
 }
@@ -70,13 +68,10 @@ void SeaWaves::Place(size_t tSlot, const Crest& tCrest) {
     if (!r) return;
     const std::vector<engine::Sprite>& frames = tCrest.ripple ? mRippleFrames : mCrestFrames;
     r->sprite = frames.empty() ? engine::Sprite{} : frames[size_t(tCrest.frame)];
-    r->flipX = tCrest.flip;
     r->enabled = true;
-    const float own = r->sprite.worldSize().x;
-    const float scale = own > 0 ? tCrest.length / own : 1;
+    const float scale = tCrest.length / (tCrest.ripple ? mRippleFrameLength : mCrestFrameLength);
     engine::Transform& t = r->transform();
     t.setLocalPosition({tCrest.position.x, tCrest.position.y, 0});
-    t.setLocalRotation(tCrest.rotation);
     t.setLocalScale({scale, scale, 1});
     mSlotAlpha[tSlot] = tCrest.alpha;
     mSlotPhase[tSlot] = tCrest.phase;

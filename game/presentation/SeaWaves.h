@@ -1,6 +1,7 @@
 // Wave crests on the open sea. The water itself is the camera's clear colour; whitecaps and
-// ripples rise on a jittered grid fixed to the world, at most one per cell, all lying across
-// a common swell direction. Only the cells round the camera's view are dressed: a small pool of
+// ripples rise on a jittered grid fixed to the world, at most one per cell. Their pictures lie
+// across the swell already, each a few degrees its own way, and are drawn upright: a turned quad
+// costs a software rasteriser far more than an upright one. Only the cells round the camera's view are dressed: a small pool of
 // sprites is laid over them again whenever the view reaches other cells, so the sea costs the
 // same however large it is, and nothing is allocated once the pool exists. Each crest brightens
 // and fades on its own slow beat.
@@ -28,17 +29,14 @@ public:
     static constexpr float kRippleMin = 2.5f, kRippleMax = 4.5f;
     static constexpr float kPresent = 0.8f;     // share of cells with a crest
     static constexpr float kRippleShare = 0.2f;  // of those, share of ripples
-    static constexpr float kTurn = 12;          // degrees a crest may lie off the swell direction
     static constexpr float kBeatSeconds = 6;    // one brightening and fading
 
     struct Crest {
         bool present = false;
         bool ripple = false;
-        bool flip = false;
         int frame = 0;       // among the crest or ripple frames
         engine::Vec2 position;
         float length = 0;    // world units
-        float rotation = 0;  // degrees
         float alpha = 0;     // at its brightest
         float phase = 0;     // of its beat, radians
     };
@@ -64,11 +62,12 @@ public:
     void onLateUpdate() override;
 
     std::vector<engine::Sprite> mCrestFrames;
-    std::vector<engine::Sprite> mRippleFrames;  // the sprites' longer side is x
+    std::vector<engine::Sprite> mRippleFrames;
+    float mCrestFrameLength = 1;   // world units along the crest of a crest picture at scale 1
+    float mRippleFrameLength = 1;  // the same for a ripple picture
     std::vector<Calm> mCalm;
     engine::Rect mBounds;     // crest centres lie inside
     float mCellSize = 6.5f;   // world units
-    float mSwellAngle = 0;    // the direction crests lie along, degrees from +x
     uint64_t mSeed = 0;
 
 private:

@@ -84,8 +84,8 @@ std::vector<std::string> NamesTheGameNeeds() {
         {"fx/hit", ArtFrames::kHit},          {"fx/heal", ArtFrames::kHeal},    {"fx/laser_charge", ArtFrames::kLaserCharge},
         {"fx/dash", ArtFrames::kDash},        {"fx/bomb", ArtFrames::kBomb},    {"fx/upgrade", ArtFrames::kUpgrade},
         {"fx/coin_get", ArtFrames::kCoinGet}, {"score", 5},                     {"badge", 4},
-        {"icon/stat", 8},                     {"bg/wave", 4},                   {"bg/cloud", 4},
-        {"bg/ripple", 2},                      {"bg/island", 4},
+        {"icon/stat", 8},                     {"bg/wave", 8},                   {"bg/cloud", 4},
+        {"bg/ripple", 4},                      {"bg/island", 4},
         {"ui/housead", 3},                    {"ui/housead/tile", 3},           {"fx/unlock", ArtFrames::kUnlock},
     };
     for (const auto& [prefix, count] : sequences)

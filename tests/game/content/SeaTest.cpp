@@ -187,8 +187,10 @@ TEST_F(SeaTest, CrestsTextureASmallShareOfAView) {
         for (const auto& ref : waves.pool()) {
             const engine::SpriteRenderer* r = ref.get();
             if (!r->enabled || !view.contains(r->transform().position().xy())) continue;
-            const Vec2 size = r->sprite.worldSize(), scale = r->transform().lossyScale();
-            area += double(size.x * scale.x * size.y * scale.y);
+            // What is drawn is the part of the picture its atlas region keeps.
+            const engine::Sprite& s = r->sprite;
+            const Vec2 size = s.worldSize(), scale = r->transform().lossyScale();
+            area += double(size.x * s.content.w * scale.x * size.y * s.content.h * scale.y);
         }
         const double s = area / double(view.w * view.h);
         share += s;
@@ -198,4 +200,25 @@ TEST_F(SeaTest, CrestsTextureASmallShareOfAView) {
     EXPECT_GT(share, 0.02) << "too bare a sea for motion to read";
     EXPECT_LT(share, 0.07);
     EXPECT_LT(worst, 0.12);
+}
+
+// Turned pictures would send nearly every tile of the screen down the rasteriser's slow path:
+// the sea's pictures carry their angle, and every crest and cloud is drawn upright.
+TEST_F(SeaTest, CrestsAndCloudsAreDrawnUpright) {
+    auto upright = [](const engine::Transform& t) {
+        const engine::Affine2 m = t.worldMatrix();
+        return m.b == 0 && m.c == 0;
+    };
+    waves.Lay(ViewsOverTheArena().front());
+    int crests = 0;
+    for (const auto& ref : waves.pool()) {
+        const engine::SpriteRenderer* r = ref.get();
+        if (!r->enabled) continue;
+        ++crests;
+        EXPECT_TRUE(upright(r->transform()));
+    }
+    EXPECT_GT(crests, 0);
+    engine::SceneObject* clouds = ChildNamed(*run.GetArena().root, "Clouds");
+    ASSERT_NE(clouds, nullptr);
+    for (engine::Transform* c : clouds->transform().children()) EXPECT_TRUE(upright(*c));
 }
