@@ -7,6 +7,8 @@
 #   scripts/match-figures.sh [BINARY] [CORES]     e.g. scripts/match-figures.sh build/release/skyraid 0,1
 #
 # CORES, when given, pins the game to those cores (taskset), as a machine with fewer cores runs it.
+# The match is always the same one (seed 1, or SEED): how a match goes (a fight on screen, the
+# player shot down and a window over the arena) moves the figures far more than any change would.
 set -euo pipefail
 
 binary=${1:-build/release/skyraid}
@@ -25,7 +27,7 @@ pin=()
 [ -n "$cores" ] && pin=(taskset -c "$cores")
 
 "${pin[@]}" "$binary" --quick-match 0 --seconds $((play_from + play_for + 2)) --window 1280x720 \
-  --data-dir "$data" >/dev/null 2>&1 &
+  --seed "${SEED:-1}" --data-dir "$data" >/dev/null 2>&1 &
 pid=$!
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
