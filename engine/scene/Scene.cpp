@@ -56,7 +56,13 @@ void Scene::destroy(SceneObject& object, float delay) {
 void Scene::registerBehaviour(Behaviour& b) {
     b.sceneIndex_ = static_cast<uint32_t>(behaviours_.size());
     behaviours_.push_back(&b);
-    visits_.push_back(kVisitUpdate);  // its first frame update starts it
+    // Its first frame update starts it.
+    visits_.push_back(uint8_t(kVisitUpdate | (b.activeInHierarchy() ? kVisitAwake : 0)));
+}
+
+void Scene::markAwake(const Behaviour& b, bool awake) {
+    uint8_t& v = visits_[b.sceneIndex_];
+    v = uint8_t(awake ? v | kVisitAwake : v & ~kVisitAwake);
 }
 
 void Scene::unregisterBehaviour(Behaviour& b) {
@@ -108,13 +114,14 @@ void Scene::frame(float deltaTime) {
 
     // Behaviours created during this phase wait for the next frame.
     const size_t n = behaviours_.size();
+    constexpr uint8_t kUpdating = kVisitUpdate | kVisitAwake, kLate = kVisitLate | kVisitAwake;
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        if (!(visits_[i] & kVisitUpdate)) continue;
+        if ((visits_[i] & kUpdating) != kUpdating) continue;
         Behaviour* b = behaviours_[i];
-        if (!b->activeInHierarchy()) continue;
+        assert(b->activeInHierarchy());
         if (!b->started_) {
             b->started_ = true;
-            visits_[i] = uint8_t((b->updates_ ? kVisitUpdate : 0) | (b->lateUpdates_ ? kVisitLate : 0));
+            visits_[i] = uint8_t((b->updates_ ? kVisitUpdate : 0) | (b->lateUpdates_ ? kVisitLate : 0) | kVisitAwake);
             b->onStart();
             if (!b->activeInHierarchy()) continue;
         }
@@ -125,9 +132,10 @@ void Scene::frame(float deltaTime) {
 
     const size_t m = behaviours_.size();
     for (size_t i = 0; i < m && i < behaviours_.size(); ++i) {
-        if (!(visits_[i] & kVisitLate)) continue;
+        if ((visits_[i] & kLate) != kLate) continue;
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->activeInHierarchy()) b->onLateUpdate();
+        assert(b->activeInHierarchy());
+        if (b->started_) b->onLateUpdate();
     }
 
     runDueDestroys();

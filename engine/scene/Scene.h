@@ -122,6 +122,7 @@ private:
     friend class SceneObject;
     void registerBehaviour(Behaviour& b);
     void unregisterBehaviour(Behaviour& b);
+    void markAwake(const Behaviour& b, bool awake);  // its object became active or inactive
     void activate(Behaviour& b);  // creation (once) + enable
     void endBuild();
     void backgroundFrame();
@@ -140,10 +141,12 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     // No holes: a destroyed behaviour's place is taken at once by the last one (sceneIndex_).
     std::vector<Behaviour*> behaviours_;
-    // Beside each behaviour, which of the frame's two passes still call it. The frame loop reads
-    // these instead of every behaviour, most of which have nothing to do in a frame.
+    // Beside each behaviour, which of the frame's two passes still call it and whether its object
+    // is active. The frame loop reads these instead of every behaviour, most of which have nothing
+    // to do in a frame or wait parked in pools.
     static constexpr uint8_t kVisitUpdate = 1;  // not started yet, or has a frame handler
     static constexpr uint8_t kVisitLate = 2;    // started and has a late-frame handler
+    static constexpr uint8_t kVisitAwake = 4;   // its object is active in the hierarchy
     std::vector<uint8_t> visits_;
     std::vector<Behaviour*> held_;        // activation held back by a build scope
     std::vector<PendingDestroy> pendingDestroy_;

@@ -33,9 +33,11 @@ void SceneObject::refreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (b) scene_->markAwake(*b, now);
         if (now) {
             c->engineActivated();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) scene_->activate(*b);
+            if (b) scene_->activate(*b);
         } else {
             c->engineDeactivated();
         }
