@@ -36,7 +36,7 @@ std::vector<int16_t> samplesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
 }
 
@@ -66,13 +66,28 @@ std::uintmax_t mixedBytes(const std::string& path) {
     return ec ? 0 : size;
 }
 
+// Whether anything but silence was written past byte `from`.
+bool heardAfter(const std::string& path, std::uintmax_t from) {
+    const std::vector<int16_t> samples = samplesOf(path);
+    for (size_t i = size_t(from / 2); i < samples.size(); ++i)
+        if (samples[i] != 0) return true;
+    return false;
+}
+
 // Waits until the disk driver has written `seconds` of stereo 16-bit sound more than it had at
-// the call, or 10 s have gone. The device mixes silence from the moment it opens, so on a busy
-// machine the file may already be long when the sound starts: only what comes after counts.
-void waitForMix(const std::string& path, int deviceRate, double seconds) {
-    const std::uintmax_t wanted = mixedBytes(path) + std::uintmax_t(seconds * deviceRate) * 4;
+// the call, counted from the first sound when one is awaited, or 10 s have gone. The device mixes
+// silence from the moment it opens, and a streamed piece's first block may come late on a busy
+// machine (or under a sanitizer): only what comes after counts.
+void waitForMix(const std::string& path, int deviceRate, double seconds, bool awaitSound) {
+    const std::uintmax_t span = std::uintmax_t(seconds * deviceRate) * 4;
+    std::uintmax_t wanted = mixedBytes(path) + span;
+    bool heard = !awaitSound;
     for (int waited = 0; waited < 10000; waited += 20) {
-        if (mixedBytes(path) >= wanted) return;
+        if (!heard && heardAfter(path, wanted - span)) {
+            heard = true;
+            wanted = mixedBytes(path) + span;
+        }
+        if (heard && mixedBytes(path) >= wanted) return;
         SDL_Delay(20);
     }
 }
@@ -120,7 +135,7 @@ TEST(SdlAudioTest, WhatIsPlayedReachesTheMixUnlessMuted) {
             if (c.music) out->playMusic(handle, true, 1);
             else out->playEffect(handle, {.pan = c.pan});
             // The disk driver mixes at the pace of a real device: give it the clip and a little.
-            waitForMix(path, c.deviceRate, coin.length() + 0.25);
+            waitForMix(path, c.deviceRate, coin.length() + 0.25, !c.muted);
             if (c.music) out->stopMusic();
         }
         Mix_CloseAudio();
