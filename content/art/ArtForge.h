@@ -177,8 +177,6 @@ inline constexpr int kUnlock = 8;
 namespace ArtSea {
 // The wind blows toward this direction (degrees from +x): clouds drift with it, crests lie across it.
 inline constexpr float kWindAngle = 70;
-// How far each picture of a shape lies off the line across the wind, degrees.
-inline constexpr float kCrestTurns[2] = {-6, 6};
 // Length along the crest, world units, of bg/wave and bg/ripple at scale 1.
 inline constexpr float kWaveLength = 3, kRippleLength = 4;
 }  // namespace ArtSea

@@ -37,6 +37,8 @@ Poly Band(float tU0, float tU1, CenterFn tCenter, HalfFn tHalf) {
 
 // The sea's pictures are drawn at 32 pixels per world unit.
 constexpr float kSeaPixelsPerUnit = 32;
+// Each crest and ripple shape is drawn twice, this far off the line across the wind (degrees).
+constexpr float kCrestTurns[2] = {-6, 6};
 
 // A canvas for a picture of tLength x tThick pixels (drawn in pixel units round its centre, the
 // crest along x) that lies across the wind, tTurn degrees off it, mirrored end to end first when
@@ -365,11 +367,11 @@ void DrawBackground(Sheet& tSheet) {
     // Each shape at both angles, every other one mirrored, so no two pictures are alike.
     for (int i = 0; i < 4; ++i)
         for (int k = 0; k < 2; ++k)
-            tSheet.Add(FrameSpriteName("bg/wave", 2 * i + k), DrawWave(i, ArtSea::kCrestTurns[k], (i + k) % 2 == 1),
+            tSheet.Add(FrameSpriteName("bg/wave", 2 * i + k), DrawWave(i, kCrestTurns[k], (i + k) % 2 == 1),
                        kSeaPixelsPerUnit);
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 2; ++k)
-            tSheet.Add(FrameSpriteName("bg/ripple", 2 * i + k), DrawRipple(i, ArtSea::kCrestTurns[k], (i + k) % 2 == 1),
+            tSheet.Add(FrameSpriteName("bg/ripple", 2 * i + k), DrawRipple(i, kCrestTurns[k], (i + k) % 2 == 1),
                        kSeaPixelsPerUnit);
     tSheet.Add(FrameSpriteName("bg/island", 0), DrawIsland(kIslandWorldSize[0]), kIslandPixelsPerUnit);
     tSheet.Add(FrameSpriteName("bg/island", 1), DrawAtoll(kIslandWorldSize[1]), kIslandPixelsPerUnit);

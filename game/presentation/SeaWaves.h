@@ -1,10 +1,10 @@
 // Wave crests on the open sea. The water itself is the camera's clear colour; whitecaps and
 // ripples rise on a jittered grid fixed to the world, at most one per cell. Their pictures lie
 // across the swell already, each a few degrees its own way, and are drawn upright: a turned quad
-// costs a software rasteriser far more than an upright one. Only the cells round the camera's view are dressed: a small pool of
-// sprites is laid over them again whenever the view reaches other cells, so the sea costs the
-// same however large it is, and nothing is allocated once the pool exists. Each crest brightens
-// and fades on its own slow beat.
+// costs a software rasteriser far more than an upright one. Only the cells round the camera's
+// view are dressed: a small pool of sprites is laid over them again whenever the view reaches
+// other cells, so the sea costs the same however large it is, and nothing is allocated once the
+// pool exists. Each crest brightens and fades on its own slow beat.
 //
 // The field's object sits at the world origin; crest positions are world positions.
 #pragma once
