@@ -1,7 +1,8 @@
 // The sea round the arena, built with the real background pictures: islands lie apart, inside
 // the arena and off its middle; the decoration carries no trigger shapes; the wave crests laid
 // round a view cover every crest that reaches into it, never rise on an island's shallows, and
-// keep the view's textured area small, since every pixel of a quad costs as much to draw.
+// keep the view's textured area small, since every pixel of a quad costs as much to draw; the
+// crests and the clouds are drawn upright, their pictures lying across the wind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,4 +222,30 @@ TEST_F(SeaTest, CrestsAndCloudsAreDrawnUpright) {
     engine::SceneObject* clouds = ChildNamed(*run.GetArena().root, "Clouds");
     ASSERT_NE(clouds, nullptr);
     for (engine::Transform* c : clouds->transform().children()) EXPECT_TRUE(upright(*c));
+}
+
+// Drawn upright, the crests and ripples still lie across the wind: each picture's long axis (of
+// its opacity, rows running down) is within a few degrees of the line across the wind.
+TEST(SeaPictures, LieAcrossTheWind) {
+    art::Sheet sheet;
+    art::DrawBackground(sheet);
+    const float across = ArtSea::kWindAngle - 90;
+    int checked = 0;
+    for (const ArtPicture& p : sheet.Pictures()) {
+        if (p.name.rfind("bg/wave/", 0) != 0 && p.name.rfind("bg/ripple/", 0) != 0) continue;
+        SCOPED_TRACE(p.name);
+        double sum = 0, mx = 0, my = 0, xx = 0, yy = 0, xy = 0;
+        for (int y = 0; y < p.image.height; ++y)
+            for (int x = 0; x < p.image.width; ++x) {
+                const double a = double(p.image.at(x, y) & 0xffu), up = -double(y);
+                sum += a, mx += a * x, my += a * up, xx += a * x * x, yy += a * up * up, xy += a * x * up;
+            }
+        ASSERT_GT(sum, 0);
+        mx /= sum, my /= sum;
+        const double cxx = xx / sum - mx * mx, cyy = yy / sum - my * my, cxy = xy / sum - mx * my;
+        const float degrees = float(0.5 * std::atan2(2 * cxy, cxx - cyy) * 180 / engine::kPi);
+        EXPECT_NEAR(degrees, across, 12);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 12);
 }
