@@ -102,7 +102,9 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string
 }
 
 // What takes long at start-up and needs no window: the art's pictures and the sounds, made on
-// worker threads while the window opens and shows its first frame.
+// worker threads once the window shows its first frame. Started before the window opens, they
+// slow its opening (the graphics driver's loading) by 30 ms and more, measured; the intro that
+// follows gives them seconds.
 struct Preparing {
     std::future<ArtPictures> art;
     std::future<sound::SoundBank> sounds;
@@ -197,7 +199,6 @@ int launch(const Options& options) {
     if (options.arenaReport) return runArenaReport(options, services);
     if (options.bench == "draw" || options.bench == "menu") return runDrawBench(options, services);
 
-    Preparing preparing = startPreparing(options);
     std::unique_ptr<engine::Backend> backend = makeBackend(options, error);
     if (!backend) {
         std::fprintf(stderr, "skyraid: %s\n", error.c_str());
@@ -205,6 +206,7 @@ int launch(const Options& options) {
     }
     if (!options.headless) showFirstFrame(*backend);
     const double firstFrameMs = engine::millisecondsSinceProcessStart();
+    Preparing preparing = startPreparing(options);
     // With a window, links open in the system's browser and shared text goes to its clipboard.
     if (!options.headless)
         services.deviceBridge.attachSystem(&engine::SdlBackend::systemClipboard(), engine::SdlBackend::openUrl);

@@ -40,9 +40,10 @@ constexpr int kJobCount = int(std::size(kJobs));
 // Every atlas page is this wide; the forge's pictures, trimmed, fill about one and a half of them.
 constexpr int kPageSize = 2048;
 
+// One thread a job at most. The helpers inherit the calling thread's priority.
 int ThreadCount(int tThreads) {
-    if (tThreads > 0) return std::min(tThreads, kJobCount);
-    return int(std::clamp(engine::usableCores(), 1u, 4u));
+    const unsigned wanted = tThreads > 0 ? unsigned(tThreads) : engine::usableCores();
+    return int(std::clamp(wanted, 1u, unsigned(kJobCount)));
 }
 
 }  // namespace

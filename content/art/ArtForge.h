@@ -128,7 +128,7 @@ struct ArtPictures {
 };
 
 // Draws every sprite. Touches no renderer, scene or global state: safe on a worker thread.
-// tThreads 0 uses the cores the process may run on (at most 4); 1 draws on the calling thread only.
+// tThreads 0 uses every core the process may run on; 1 draws on the calling thread only.
 ArtPictures DrawArtPictures(int tThreads = 0);
 
 // The same drawing in parts, for a caller with one thread that must keep showing frames meanwhile
