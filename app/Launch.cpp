@@ -102,9 +102,8 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& options, std::string
 }
 
 // What takes long at start-up and needs no window: the art's pictures and the sounds, made on
-// worker threads once the window shows its first frame. Started before the window opens, they
-// slow its opening (the graphics driver's loading) by 30 ms and more, measured; the intro that
-// follows gives them seconds.
+// worker threads once the window shows its first frame (kept up until they are done). Started
+// before the window opens, they slow its opening (the graphics driver's loading) by 30 ms and more.
 struct Preparing {
     std::future<ArtPictures> art;
     std::future<sound::SoundBank> sounds;

@@ -97,9 +97,9 @@ engine::RgbaImage DrawStudioLogo() {
 // --- The game's title ------------------------------------------------------------------------
 
 // Gold wings spread from a starred medallion behind "SKY" in sky blue and "RAID" in gold, with
-// a deep navy side. 640 x 256.
+// a deep navy side. 430 x 172, the size the menu shows it at.
 engine::RgbaImage DrawTitle() {
-    VectorCanvas c = MakeCanvas(430, 172, 256);  // the size the menu shows it at
+    VectorCanvas c = MakeCanvas(430, 172, 256);
     const Paint gold = Paint::linear({0, 110}, {0, 10}, {{0, Hex(0xfff0a6)}, {0.5f, Hex(0xf2b632)}, {1, Hex(0x93600c)}});
     for (float side : {-1.0f, 1.0f}) {
         for (int f = 0; f < 6; ++f) {
