@@ -92,6 +92,9 @@ engine::SdlOptions windowOptions(const Options& options) {
     sdl.height = options.windowHeight;
     sdl.fullscreen = options.fullscreen;
     sdl.fixedStep = !options.script.empty();
+    sdl.renderer = options.renderer == "opengl"     ? engine::RendererChoice::OpenGl
+                   : options.renderer == "software" ? engine::RendererChoice::Software
+                                                    : engine::RendererChoice::Automatic;
     return sdl;
 }
 

@@ -59,6 +59,11 @@ int parseOptions(int argc, char** argv, Options& out) {
                    "rewarded videos, banners and interstitials never fill)")
         ->check(CLI::IsMember({"normal", "never-fill", "off"}))
         ->type_name("MODE");
+    cli.add_option("--renderer", out.renderer,
+                   "how the window draws: auto (OpenGL where there is a GPU, else on the CPU), opengl or software "
+                   "(the game's own CPU rasteriser)")
+        ->check(CLI::IsMember({"auto", "opengl", "software"}))
+        ->type_name("KIND");
     cli.add_option("--window", window, "window size in pixels, 320x240 to 16384x16384 (default 1280x720)")->type_name("WxH");
     cli.add_flag("--fullscreen", out.fullscreen, "start in fullscreen (F11 toggles)");
     auto* shot = cli.add_option("--screenshot", out.screenshot,

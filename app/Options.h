@@ -28,6 +28,9 @@ struct Options {
     std::optional<int> quickMatch;    // start straight into a match with this fighter type (0..5)
     // The ad network: normal, never-fill (no load fills) or off (no network).
     std::string ads = "normal";
+    // How the window draws: auto (OpenGL where there is a GPU, else the game's own rasteriser),
+    // opengl or software.
+    std::string renderer = "auto";
 };
 
 // Fills `out` from the command line. Returns -1 to go on, or the exit code to stop with

@@ -19,11 +19,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlSoftwareRenderer.h"
 #include "engine/sdl/SdlTextInput.h"
 
 namespace engine {
@@ -58,6 +60,26 @@ constexpr Uint32 kPlatformWindowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
 constexpr bool kBrowser = false;
 constexpr Uint32 kPlatformWindowFlags = 0;
 #endif
+
+// Whether the system has a GPU its OpenGL could drive: a direct rendering device (Linux). Without
+// one, OpenGL is Mesa's software rasteriser, which the game's own outdraws in a fraction of the
+// memory; so is it when the player asks Mesa for it.
+bool hasGpu() {
+    if (kBrowser) return true;
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::string_view(soft) != "0")
+        return false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
+
+bool useOpenGl(RendererChoice choice) {
+    if (choice == RendererChoice::Automatic) return hasGpu();
+    return choice == RendererChoice::OpenGl;
+}
 
 bool readable(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
@@ -123,7 +145,7 @@ Vec2 stickOf(SDL_GameController* pad) {
 struct SdlBackend::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlWindowRenderer> renderer;
     SdlTextInput textInput;
     SDL_GameController* pad = nullptr;
     SDL_JoystickID padId = -1;
@@ -323,14 +345,21 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
     state->imgStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     if (!state->imgStarted) logLine(std::string("screenshots: PNG support unavailable: ") + IMG_GetError());
 
-    // A 2D view wants colour only: no depth or stencil buffer (less memory, and the software
-    // rasteriser then takes its simpler paths).
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | kPlatformWindowFlags |
+    const bool openGl = useOpenGl(options.renderer);
+    if (openGl) {
+        // A 2D view wants colour only: no depth or stencil buffer (less memory, and the software
+        // rasteriser then takes its simpler paths).
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    } else {
+        // The window's own pixels as the windowing system shows them (shared memory on X11), not
+        // SDL's default of a texture drawn through a renderer, which would load OpenGL after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    Uint32 flags = (openGl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_RESIZABLE | kPlatformWindowFlags |
                    (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     state->window = SDL_CreateWindow("Skyraid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                      options.height, flags);
@@ -339,13 +368,17 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
                 " (is DISPLAY set? run under a desktop or xvfb-run, or use --headless)";
         return nullptr;
     }
-    state->context = SDL_GL_CreateContext(state->window);
-    if (!state->context) {
-        error = std::string("cannot create an OpenGL context: ") + SDL_GetError() + " (install libgl1-mesa-dri)";
-        return nullptr;
+    if (openGl) {
+        state->context = SDL_GL_CreateContext(state->window);
+        if (!state->context) {
+            error = std::string("cannot create an OpenGL context: ") + SDL_GetError() + " (install libgl1-mesa-dri)";
+            return nullptr;
+        }
+        SDL_GL_SetSwapInterval(Application::vSyncCount > 0 ? 1 : 0);
+        state->renderer = SdlRenderer::create(state->window, fontPath, boldPath, error);
+    } else {
+        state->renderer = SdlSoftwareRenderer::create(state->window, fontPath, boldPath, error);
     }
-    SDL_GL_SetSwapInterval(Application::vSyncCount > 0 ? 1 : 0);
-    state->renderer = SdlRenderer::create(state->window, fontPath, boldPath, error);
     if (!state->renderer) {
         error = "cannot draw: " + error;
         return nullptr;
@@ -411,16 +444,15 @@ float SdlBackend::frameDelta() {
 
 Renderer& SdlBackend::renderer() { return *state_->renderer; }
 
-void SdlBackend::present() {
-    state_->renderer->flush();
-    SDL_GL_SwapWindow(state_->window);
-}
+void SdlBackend::present() { state_->renderer->present(); }
 
 bool SdlBackend::visible() const {
     return (SDL_GetWindowFlags(state_->window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 bool SdlBackend::audioOpen() const { return state_->audioOpen; }
+
+bool SdlBackend::drawsWithOpenGl() const { return state_->context != nullptr; }
 
 void SdlBackend::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

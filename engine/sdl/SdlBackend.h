@@ -2,12 +2,17 @@
 // keyboard and gamepad, and the audio device. The only backend that shows pixels.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/app/Backend.h"
 
 namespace engine {
+
+// How the window draws: through OpenGL, or on the CPU by the game's own rasteriser. Automatic
+// takes the CPU where OpenGL would itself only be a software rasteriser (no GPU to drive).
+enum class RendererChoice : uint8_t { Automatic, OpenGl, Software };
 
 struct SdlOptions {
     int width = 1280;
@@ -17,6 +22,7 @@ struct SdlOptions {
     // Every frame advances the game by one frame of the cap (1/60 s), however long it really
     // took, as the headless clock does: a scripted run then plays the same on every machine.
     bool fixedStep = false;
+    RendererChoice renderer = RendererChoice::Automatic;
 };
 
 // Fonts the game's text is drawn with: Korean and Latin; the second serves Latin only.
@@ -43,6 +49,8 @@ public:
     bool visible() const override;  // false while minimised or hidden
 
     bool audioOpen() const;
+    // Whether the window draws through OpenGL (else on the CPU).
+    bool drawsWithOpenGl() const;
     void toggleFullscreen();
     // Opens url in the system's browser (without a shell); false when the system could not.
     static bool openUrl(const std::string& url);

@@ -1,11 +1,9 @@
 // The window's renderer on OpenGL 2.1 (its rules are in SdlRenderer.h).
 //
-// Sections: PNG encoding, the shaders and colour helpers; creation (the renderer, its fonts and
-// shader programs); textures (handles, uploads, render targets); frame (draw space, the triangle
-// batch and its flushes, screenshots); text (fonts, the text cache, rendering).
+// Sections: the shaders and colour helpers; creation (the renderer and its shader programs);
+// textures (handles, uploads, render targets); frame (draw space, the triangle batch and its
+// flushes, presenting, screenshots).
 #include "engine/sdl/SdlRenderer.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cassert>
@@ -15,7 +13,7 @@
 #include <string_view>
 
 #include "engine/app/Application.h"
-#include "engine/app/Files.h"
+#include "engine/render/Raster.h"
 
 namespace engine {
 namespace {
@@ -24,44 +22,8 @@ constexpr uint32_t kSlotBits = 20;
 constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 constexpr size_t kBatchReserve = 16384;  // vertices; a match frame needs a few thousand
 constexpr size_t kUploadScratchKept = 256 * 256;  // texels
-// The text cache's room: bytes kept for each key (a label's text and a few more), the size of
-// its index (a power of two, well over the entry count, so probes stay short), lines of a text.
-constexpr size_t kTextKeyReserve = 96;
-constexpr size_t kTextIndexSize = 1024;
-constexpr size_t kLineSurfacesReserve = 16;
-static_assert((kTextIndexSize & (kTextIndexSize - 1)) == 0 && kTextIndexSize > 2 * SdlRenderer::kTextCacheSize);
 
 constexpr GLuint kPositionAttribute = 0, kUvAttribute = 1, kColorAttribute = 2;
-
-// The bytes a stream of encodePng appends to.
-std::string* bytesOf(SDL_RWops* tStream) { return static_cast<std::string*>(tStream->hidden.unknown.data1); }
-
-// The PNG of a surface as bytes in memory, so that the file is written (and every write checked)
-// by the game's own file writer. SDL_image writes through a stream that appends to tOut.
-bool encodePng(SDL_Surface* tSurface, std::string& tOut) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) return false;
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &tOut;
-    stream->size = [](SDL_RWops* s) -> Sint64 { return Sint64(bytesOf(s)->size()); };
-    stream->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
-        // The stream only grows at its end, where it always stands: saying where that is, is the
-        // one seek it can do.
-        const Sint64 end = Sint64(bytesOf(s)->size());
-        const Sint64 to = whence == RW_SEEK_SET ? offset : end + offset;
-        return to == end ? end : -1;
-    };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* s, const void* bytes, size_t size, size_t count) -> size_t {
-        bytesOf(s)->append(static_cast<const char*>(bytes), size * count);
-        return count;
-    };
-    stream->close = [](SDL_RWops* s) -> int {
-        SDL_FreeRW(s);
-        return 0;
-    };
-    return IMG_SavePNG_RW(tSurface, stream, 1) == 0;
-}
 
 // The shaders' language header: GLSL 1.20 on desktop OpenGL, GLSL ES 1.00 (which wants a default
 // precision for floats in fragment shaders) on OpenGL ES 2 and WebGL 1. The bodies are the same.
@@ -105,33 +67,8 @@ void main() { gl_FragColor = clamp(vColor, 0.0, 1.0); }
 
 uint8_t channel(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }
 
-uint32_t scaled(uint32_t c, uint32_t a) { return (c * a + 127) / 255; }
-
 // The red and blue bytes of a 32-bit pixel swapped: BGRA bytes to RGBA bytes and back.
 uint32_t swappedRedBlue(uint32_t p) { return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16); }
-
-// 0xRRGGBBAA (the engine's pictures) to premultiplied BGRA bytes, i.e. 0xAARRGGBB in memory.
-uint32_t premultipliedBgra(uint32_t rgba) {
-    const uint32_t a = rgba & 0xffu;
-    return (a << 24) | (scaled(rgba >> 24, a) << 16) | (scaled((rgba >> 16) & 0xffu, a) << 8) |
-           scaled((rgba >> 8) & 0xffu, a);
-}
-
-// 0xAARRGGBB (SDL_ttf's surfaces) premultiplied in place.
-uint32_t premultipliedArgb(uint32_t argb) {
-    const uint32_t a = argb >> 24;
-    return (a << 24) | (scaled((argb >> 16) & 0xffu, a) << 16) | (scaled((argb >> 8) & 0xffu, a) << 8) |
-           scaled(argb & 0xffu, a);
-}
-
-int alignedX(TextAlign align, int lineWidth, int boxWidth) {
-    switch (align) {
-    case TextAlign::Left: return 0;
-    case TextAlign::Center: return (boxWidth - lineWidth) / 2;
-    case TextAlign::Right: return boxWidth - lineWidth;
-    }
-    return 0;
-}
 
 GLuint compileShader(const GlFunctions& gl, bool es, GLenum kind, const char* body, std::string& error) {
     GLuint shader = gl.CreateShader(kind);
@@ -166,15 +103,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, std::string
 }
 
 SdlRenderer::SdlRenderer(SDL_Window* window, const GlFunctions& gl, std::string fontPath, std::string boldFontPath)
-    : window_(window), gl_(gl), fontPath_(std::move(fontPath)), boldFontPath_(std::move(boldFontPath)) {
+    : SdlWindowRenderer(std::move(fontPath), std::move(boldFontPath)), window_(window), gl_(gl) {
     const auto* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
     es_ = version && std::string_view(version).find("OpenGL ES") != std::string_view::npos;
     slots_.reserve(1024);
-    texts_.resize(kTextCacheSize);
-    for (CachedText& t : texts_) t.key.reserve(kTextKeyReserve);
-    textIndex_.assign(kTextIndexSize, -1);
-    keyScratch_.reserve(kTextKeyReserve);
-    lineSurfaces_.reserve(kLineSurfacesReserve);
     batchVertices_.reserve(kBatchReserve);
     batchIndices_.reserve(kBatchReserve * 3 / 2);
     gl_.Enable(GL_BLEND);
@@ -200,8 +132,6 @@ SdlRenderer::~SdlRenderer() {
         if (p.id) gl_.DeleteProgram(p.id);
     if (vertexBuffer_) gl_.DeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) gl_.DeleteBuffers(1, &indexBuffer_);
-    for (auto& [size, f] : fonts_)
-        if (f) TTF_CloseFont(f);
 }
 
 bool SdlRenderer::buildPrograms(std::string& error) {
@@ -321,7 +251,7 @@ TextureHandle SdlRenderer::createTexture(int width, int height, const uint32_t* 
     std::vector<uint32_t> pixels;
     if (rgba) {
         pixels.resize(size_t(width) * size_t(height));
-        std::transform(rgba, rgba + pixels.size(), pixels.begin(), premultipliedBgra);
+        std::transform(rgba, rgba + pixels.size(), pixels.begin(), premultipliedPixel);
         if (es_) std::transform(pixels.begin(), pixels.end(), pixels.begin(), swappedRedBlue);
     }
     GLuint texture = newTexture(width, height, rgba ? pixels.data() : nullptr, false);
@@ -340,7 +270,7 @@ void SdlRenderer::updateTextureRegion(TextureHandle texture, int x, int y, int w
     assert(x >= 0 && y >= 0 && x + width <= s->width && y + height <= s->height);
     if (batchTexture_ == s->texture) flush();  // what is batched was drawn with the old pixels
     uploadScratch_.resize(size_t(width) * size_t(height));
-    std::transform(rgba, rgba + uploadScratch_.size(), uploadScratch_.begin(), premultipliedBgra);
+    std::transform(rgba, rgba + uploadScratch_.size(), uploadScratch_.begin(), premultipliedPixel);
     if (es_) std::transform(uploadScratch_.begin(), uploadScratch_.end(), uploadScratch_.begin(), swappedRedBlue);
     gl_.BindTexture(GL_TEXTURE_2D, s->texture);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -411,7 +341,7 @@ void SdlRenderer::setDrawSpace(int width, int height, bool intoTarget) {
 // --- Frame --------------------------------------------------------------------------------------
 
 void SdlRenderer::beginFrame(Color clear) {
-    ++frame_;
+    nextTextFrame();
     flush();
     const Vec2 size = outputSize();
     frameHeight_ = int(size.y);
@@ -491,6 +421,18 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::endFrame() { flush(); }
 
+void SdlRenderer::present() {
+    flush();
+    SDL_GL_SwapWindow(window_);
+}
+
+// SDL_ttf's surfaces are BGRA bytes already; ES wants them as RGBA.
+TextureHandle SdlRenderer::textTexture(int width, int height, uint32_t* pixels) {
+    if (es_) std::transform(pixels, pixels + size_t(width) * size_t(height), pixels, swappedRedBlue);
+    GLuint texture = newTexture(width, height, pixels, false);
+    return texture ? addTexture(texture, 0, width, height) : TextureHandle{};
+}
+
 bool SdlRenderer::saveScreenshot(const std::string& path) {
     flush();
     const Vec2 size = outputSize();
@@ -511,156 +453,9 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
         uint8_t* to = pixels + size_t(y) * size_t(shot->pitch);
         for (int x = 0; x < w; ++x, from += 4, to += 3) std::copy_n(from, 3, to);
     }
-    std::string png;
-    const bool encoded = encodePng(shot, png);
+    const bool written = writeScreenshot(shot, path);
     SDL_FreeSurface(shot);
-    if (!encoded) {
-        logLine(std::string("screenshot ") + path + " not written: " + SDL_GetError());
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::string error;
-    if (writeFileAtomically(path, png, error)) return true;
-    logLine("screenshot not written: " + error);
-    return false;
-}
-
-// --- Text ---------------------------------------------------------------------------------------
-
-TTF_Font* SdlRenderer::font(int pixelSize, bool bold) {
-    const int key = bold ? -pixelSize : pixelSize;
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    const std::string& path = bold ? boldFontPath_ : fontPath_;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!f) logLine("text: cannot open " + path + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
-    fonts_.emplace(key, f);
-    return f;
-}
-
-TextImage SdlRenderer::text(std::string_view utf8, int pixelSize, TextAlign align) {
-    return cachedText(utf8, pixelSize, align, false);
-}
-
-TextImage SdlRenderer::headingText(std::string_view utf8, int pixelSize, TextAlign align) {
-    return cachedText(utf8, pixelSize, align, true);
-}
-
-float SdlRenderer::textWidth(std::string_view utf8, int pixelSize) {
-    TTF_Font* f = font(std::clamp(pixelSize, 4, 512), false);
-    int width = 0;
-    lineScratch_.assign(utf8);
-    if (!f || TTF_SizeUTF8(f, lineScratch_.c_str(), &width, nullptr) != 0) return 0;
-    return float(width);
-}
-
-TextImage SdlRenderer::cachedText(std::string_view utf8, int pixelSize, TextAlign align, bool bold) {
-    pixelSize = std::clamp(pixelSize, 4, 512);
-    keyScratch_.assign(utf8);
-    keyScratch_.push_back('\0');
-    keyScratch_.push_back(char(align));
-    keyScratch_.push_back(bold ? 'b' : 'r');
-    keyScratch_.append(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
-    const size_t hash = std::hash<std::string_view>{}(keyScratch_);
-    if (CachedText* hit = findText(hash)) {
-        hit->lastUsed = frame_;
-        return hit->image;
-    }
-    CachedText& entry = freeTextEntry();
-    entry.key.assign(keyScratch_);
-    entry.hash = hash;
-    entry.image = renderText(utf8, pixelSize, align, bold);
-    entry.lastUsed = frame_;
-    entry.used = true;
-    indexText(size_t(&entry - texts_.data()));
-    return entry.image;
-}
-
-SdlRenderer::CachedText* SdlRenderer::findText(size_t hash) {
-    const size_t mask = textIndex_.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const int16_t entry = textIndex_[i];
-        if (entry < 0) return nullptr;
-        CachedText& t = texts_[size_t(entry)];
-        if (t.hash == hash && t.key == keyScratch_) return &t;
-    }
-}
-
-// An unused entry, else the least recently used one, let go of (its texture and its place in
-// the index).
-SdlRenderer::CachedText& SdlRenderer::freeTextEntry() {
-    CachedText* oldest = &texts_.front();
-    for (CachedText& t : texts_) {
-        if (!t.used) return t;
-        if (t.lastUsed < oldest->lastUsed) oldest = &t;
-    }
-    releaseTexture(oldest->image.texture);
-    oldest->used = false;
-    rebuildTextIndex();
-    return *oldest;
-}
-
-void SdlRenderer::indexText(size_t entry) {
-    const size_t mask = textIndex_.size() - 1;
-    size_t i = texts_[entry].hash & mask;
-    while (textIndex_[i] >= 0) i = (i + 1) & mask;
-    textIndex_[i] = int16_t(entry);
-}
-
-// Open addressing cannot simply blank a slot (later probes would stop there): after an eviction
-// the index is laid out again, a few hundred entries.
-void SdlRenderer::rebuildTextIndex() {
-    std::fill(textIndex_.begin(), textIndex_.end(), int16_t(-1));
-    for (size_t i = 0; i < texts_.size(); ++i)
-        if (texts_[i].used) indexText(i);
-}
-
-// Each line is rendered on its own and placed by the alignment inside the widest line's box.
-TextImage SdlRenderer::renderText(std::string_view utf8, int pixelSize, TextAlign align, bool bold) {
-    TTF_Font* f = font(pixelSize, bold);
-    if (!f) return {{}, {0, float(pixelSize)}};
-    const int lineSkip = TTF_FontLineSkip(f);
-    std::vector<SDL_Surface*>& lines = lineSurfaces_;
-    lines.clear();
-    int width = 0;
-    for (size_t start = 0;;) {
-        size_t end = utf8.find('\n', start);
-        lineScratch_.assign(utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        SDL_Surface* line = nullptr;
-        if (!lineScratch_.empty()) line = TTF_RenderUTF8_Blended(f, lineScratch_.c_str(), SDL_Color{255, 255, 255, 255});
-        if (line) width = std::max(width, line->w);
-        lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    const int height = lineSkip * int(lines.size());
-    TextImage image{{}, {float(width), float(height)}};
-    SDL_Surface* box = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    if (box) {
-        SDL_FillRect(box, nullptr, 0);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (!lines[i]) continue;
-            SDL_SetSurfaceBlendMode(lines[i], SDL_BLENDMODE_NONE);
-            SDL_Rect at{alignedX(align, lines[i]->w, width), int(i) * lineSkip, lines[i]->w, lines[i]->h};
-            SDL_BlitSurface(lines[i], nullptr, box, &at);
-        }
-        // ARGB8888 words are the BGRA bytes the textures keep; only the premultiplying is left
-        // (and on ES the swap to RGBA). A 32-bit surface's rows are packed: pitch = width * 4.
-        assert(box->pitch == width * 4);
-        for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(box->pixels) + size_t(y) * size_t(box->pitch));
-            std::transform(row, row + width, row, premultipliedArgb);
-            if (es_) std::transform(row, row + width, row, swappedRedBlue);
-        }
-        GLuint texture = newTexture(width, height, box->pixels, false);
-        if (texture) image.texture = addTexture(texture, 0, width, height);
-        SDL_FreeSurface(box);
-    }
-    for (SDL_Surface* s : lines)
-        if (s) SDL_FreeSurface(s);
-    return image;
+    return written;
 }
 
 }  // namespace engine

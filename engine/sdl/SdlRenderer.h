@@ -1,7 +1,6 @@
-// The window's renderer, on OpenGL 2.1: textures and tinted triangles batched into as few draw
-// calls as texture changes allow, render targets as framebuffer objects, white text through
-// SDL_ttf cached by (text, size, alignment) with least-recently-used eviction, and PNG
-// screenshots of the back buffer. Internal to engine/sdl.
+// The window's renderer on OpenGL 2.1: textures and tinted triangles batched into as few draw
+// calls as texture changes allow, render targets as framebuffer objects, screenshots of the back
+// buffer (text is SdlWindowRenderer's). Internal to engine/sdl.
 //
 // Every colour is kept premultiplied by alpha (textures, targets, vertex colours) and blended as
 // source + destination x (1 - source alpha): filtered edges stay clean and a target draws back
@@ -15,19 +14,17 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/render/Renderer.h"
 #include "engine/sdl/GlFunctions.h"
+#include "engine/sdl/SdlWindowRenderer.h"
 
 namespace engine {
 
-class SdlRenderer final : public Renderer {
+class SdlRenderer final : public SdlWindowRenderer {
 public:
     // Made for the window's current OpenGL context. Null, with the reason in `error`, when the
     // driver lacks an entry point or a shader does not build. The paths must name readable
@@ -50,17 +47,15 @@ public:
     void beginFrame(Color clear) override;
     void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
-    TextImage text(std::string_view utf8, int pixelSize, TextAlign align) override;
-    TextImage headingText(std::string_view utf8, int pixelSize, TextAlign align) override;
-    float textWidth(std::string_view utf8, int pixelSize) override;
     void endFrame() override;
     bool saveScreenshot(const std::string& path) override;
+    void present() override;
 
-    // Sends what is batched to the driver; the backend calls it before showing the frame.
+    // Sends what is batched to the driver.
     void flush();
 
-    // Text images kept before the least recently used are dropped.
-    static constexpr size_t kTextCacheSize = 384;
+protected:
+    TextureHandle textTexture(int width, int height, uint32_t* pixels) override;
 
 private:
     // Handles carry a slot and a generation, so a handle to a dropped text image draws nothing
@@ -70,16 +65,6 @@ private:
         GLuint framebuffer = 0;  // render targets only
         int width = 0, height = 0;
         uint32_t generation = 1;
-    };
-    // The text cache holds its entries and their index in storage made once: looking a text up,
-    // or making one in place of the least recently used, allocates nothing (a key longer than
-    // the room kept for it is the exception).
-    struct CachedText {
-        std::string key;  // the text, its alignment, face and size
-        size_t hash = 0;
-        TextImage image;
-        uint64_t lastUsed = 0;
-        bool used = false;
     };
     // What one draw call shares: the program picks tinted, sampled-only or solid colour.
     enum class Program : uint8_t { Tinted, Sampled, Solid };
@@ -103,27 +88,13 @@ private:
     GLenum uploadLayout() const;
     void setDrawSpace(int width, int height, bool intoTarget);
     void useProgram(Program program);
-    TextImage cachedText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
-    TTF_Font* font(int pixelSize, bool bold);
-    TextImage renderText(std::string_view utf8, int pixelSize, TextAlign align, bool bold);
-    CachedText* findText(size_t hash);
-    CachedText& freeTextEntry();
-    void indexText(size_t entry);
-    void rebuildTextIndex();
 
     SDL_Window* window_;
     GlFunctions gl_;
     bool es_ = false;  // OpenGL ES 2 (WebGL 1) rather than desktop OpenGL
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
-    std::string fontPath_, boldFontPath_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::unordered_map<int, TTF_Font*> fonts_;  // by pixel size, negative for bold
-    std::vector<CachedText> texts_;     // kTextCacheSize entries
-    std::vector<int16_t> textIndex_;    // open addressing over texts_ by hash; -1 = empty
-    std::string keyScratch_;
-    std::vector<SDL_Surface*> lineSurfaces_;
-    std::string lineScratch_;
     std::vector<uint32_t> uploadScratch_;  // BGRA texels on their way to a texture
 
     ProgramState programs_[3];
@@ -134,7 +105,6 @@ private:
     GLuint batchTexture_ = 0;
     Program batchProgram_ = Program::Tinted;
 
-    uint64_t frame_ = 0;
     uint64_t textureRevision_ = 0;
     // Pixels of what is drawn into and how they map to clip space; bumped on every change.
     float toClip_[4] = {1, 1, 0, 0};

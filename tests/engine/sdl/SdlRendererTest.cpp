@@ -1,7 +1,7 @@
-// The window's OpenGL renderer drawn and read back: channels stay in place, blending is
-// premultiplied over the frame, tinted, plain white and untextured runs each come out right, a
-// render target draws back upright where it was painted, and a screenshot that cannot be written
-// fails. It needs a display and runs with the window tests, under Xvfb (SKYRAID_WINDOW_TESTS
+// The window's two renderers, OpenGL and the CPU rasteriser, drawn and read back with the same
+// expectations: channels stay in place, blending is premultiplied over the frame, tinted, plain
+// white and untextured runs each come out right, a render target draws back upright where it was
+// painted, and a screenshot that cannot be written fails. It needs a display and runs with the window tests, under Xvfb (SKYRAID_WINDOW_TESTS
 // set); run anywhere else, it is skipped.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlWindowRenderer.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -38,7 +38,7 @@ std::string ReadAll(const std::string& path) {
 }
 constexpr int kTolerance = 3;  // rounding of premultiplied 8-bit colour
 
-class SdlRendererTest : public ::testing::Test {
+class SdlRendererTest : public ::testing::TestWithParam<engine::RendererChoice> {
 protected:
     void SetUp() override {
         if (!std::getenv("SKYRAID_WINDOW_TESTS") || !std::getenv("DISPLAY")) GTEST_SKIP() << "a window test";
@@ -46,9 +46,11 @@ protected:
         options.width = kWidth;
         options.height = kHeight;
         options.audio = false;
+        options.renderer = GetParam();
         std::string error;
         backend_ = engine::SdlBackend::create(options, error);
         ASSERT_TRUE(backend_) << error;
+        ASSERT_EQ(backend_->drawsWithOpenGl(), GetParam() == engine::RendererChoice::OpenGl);
     }
 
     engine::Renderer& renderer() { return backend_->renderer(); }
@@ -112,7 +114,7 @@ protected:
     TempFolder folder_{"renderer"};
 };
 
-TEST_F(SdlRendererTest, ColoursBlendAndTintWhereTheyAreDrawn) {
+TEST_P(SdlRendererTest, ColoursBlendAndTintWhereTheyAreDrawn) {
     renderer().beginFrame(Color::rgb(0x0000ff));
     const TextureHandle white = solidTexture(0xffffffffu);
     quad(solidTexture(0xff8000ffu), 10, 10, 50, 50);        // plain: orange
@@ -139,7 +141,7 @@ TEST_F(SdlRendererTest, ColoursBlendAndTintWhereTheyAreDrawn) {
     expectPixel(64, 150, {0, 255, 0});
 }
 
-TEST_F(SdlRendererTest, RenderTargetDrawsBackUprightWhereItWasPainted) {
+TEST_P(SdlRendererTest, RenderTargetDrawsBackUprightWhereItWasPainted) {
     const TextureHandle target = renderer().createTarget(64, 64);
     ASSERT_TRUE(target);
     renderer().beginFrame(Color::rgb(0x000000));
@@ -159,7 +161,7 @@ TEST_F(SdlRendererTest, RenderTargetDrawsBackUprightWhereItWasPainted) {
 }
 
 // An atlas page is made empty and written picture by picture.
-TEST_F(SdlRendererTest, RegionsWrittenIntoAnEmptyTextureShowWhereTheyWereWritten) {
+TEST_P(SdlRendererTest, RegionsWrittenIntoAnEmptyTextureShowWhereTheyWereWritten) {
     const TextureHandle page = renderer().createTexture(32, 16, nullptr);
     ASSERT_TRUE(page);
     const std::vector<uint32_t> red(16 * 16, 0xff0000ffu), halfGreen(8 * 4, 0x00ff0080u);
@@ -174,7 +176,7 @@ TEST_F(SdlRendererTest, RegionsWrittenIntoAnEmptyTextureShowWhereTheyWereWritten
 
 // Texts are kept by content: asking again gives the same picture, until the least recently
 // used make way for new ones; the texts drawn every frame stay.
-TEST_F(SdlRendererTest, TextCacheKeepsWhatIsDrawnAndDropsTheLeastRecentlyUsed) {
+TEST_P(SdlRendererTest, TextCacheKeepsWhatIsDrawnAndDropsTheLeastRecentlyUsed) {
     renderer().beginFrame(Color::rgb(0x000000));
     const engine::TextImage kept = renderer().text("SCORE", 20);
     const engine::TextImage old = renderer().text("old", 20);
@@ -182,7 +184,7 @@ TEST_F(SdlRendererTest, TextCacheKeepsWhatIsDrawnAndDropsTheLeastRecentlyUsed) {
     EXPECT_EQ(renderer().text("SCORE", 20).texture, kept.texture);
     EXPECT_NE(renderer().text("SCORE", 21).texture, kept.texture) << "another size is another picture";
     renderer().endFrame();
-    for (size_t i = 0; i < engine::SdlRenderer::kTextCacheSize + 8; ++i) {
+    for (size_t i = 0; i < engine::SdlWindowRenderer::kTextCacheSize + 8; ++i) {
         renderer().beginFrame(Color::rgb(0x000000));
         EXPECT_EQ(renderer().text("SCORE", 20).texture, kept.texture);
         renderer().text("label " + std::to_string(i), 20);
@@ -191,9 +193,7 @@ TEST_F(SdlRendererTest, TextCacheKeepsWhatIsDrawnAndDropsTheLeastRecentlyUsed) {
     EXPECT_NE(renderer().text("old", 20).texture, old.texture) << "made again after it was dropped";
 }
 
-}  // namespace
-
-TEST_F(SdlRendererTest, AScreenshotThatCannotBeWrittenFailsAndLeavesTheOldFile) {
+TEST_P(SdlRendererTest, AScreenshotThatCannotBeWrittenFailsAndLeavesTheOldFile) {
     renderer().beginFrame(Color::rgb(0x00ff00));
     renderer().endFrame();
     const std::string path = (folder_.path() / "shot.png").string();
@@ -205,3 +205,11 @@ TEST_F(SdlRendererTest, AScreenshotThatCannotBeWrittenFailsAndLeavesTheOldFile) 
     EXPECT_FALSE(renderer().saveScreenshot(folder_.path().string()));  // a folder
     EXPECT_EQ(ReadAll(path), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest,
+                         ::testing::Values(engine::RendererChoice::OpenGl, engine::RendererChoice::Software),
+                         [](const auto& info) {
+                             return info.param == engine::RendererChoice::OpenGl ? "OpenGl" : "Software";
+                         });
+
+}  // namespace

@@ -1,0 +1,307 @@
+// Drawing triangles into a picture in memory (the rules are in Raster.h).
+//
+// A shape (a triangle, or a quad drawn whole) is walked row by row: each row's run of covered
+// pixels comes from where its centre line crosses the shape's edges, and the run is drawn by a
+// kernel chosen once per shape. Texture coordinates step across a run in 16.16 fixed point, in
+// texel units with texel centres on whole numbers; channels blend two at a time in the
+// 0x00ff00ff lanes of a word.
+#include "engine/render/Raster.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kLanes = 0x00ff00ffu;
+constexpr float kOne = 65536.0f;  // 16.16 fixed point
+// A quad's fourth corner may sit this far (pixels) from where a parallelogram puts it and still
+// be drawn as one shape; texture coordinates get the same allowance in texels.
+constexpr float kCornerSlack = 1.0f / 64.0f;
+// Texture steps and offsets this close (in texels) to whole texels are taken as whole: the shape
+// is then copied texel for pixel, exactly what bilinear sampling would give there.
+constexpr float kTexelSlack = 1.0f / 512.0f;
+
+// Two channels in the 0x00ff00ff lanes times a / 255, rounded.
+inline uint32_t scaledLanes(uint32_t lanes, uint32_t a) {
+    const uint32_t t = lanes * a + 0x00800080u;
+    return ((t + ((t >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+inline uint32_t times255(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Premultiplied source over destination.
+inline uint32_t over(uint32_t src, uint32_t dst) {
+    const uint32_t keep = 255 - (src >> 24);
+    return src + (scaledLanes(dst & kLanes, keep) | (scaledLanes((dst >> 8) & kLanes, keep) << 8));
+}
+
+inline void blendInto(uint32_t& dst, uint32_t src) {
+    if (src >= 0xff000000u) {
+        dst = src;
+        return;
+    }
+    if (src != 0) dst = over(src, dst);
+}
+
+// Every channel of a texel times the matching channel of a premultiplied tint.
+inline uint32_t tinted(uint32_t texel, uint32_t tint) {
+    return times255(texel >> 24, tint >> 24) << 24 | times255((texel >> 16) & 0xff, (tint >> 16) & 0xff) << 16 |
+           times255((texel >> 8) & 0xff, (tint >> 8) & 0xff) << 8 | times255(texel & 0xff, tint & 0xff);
+}
+
+// a toward b by f / 256, all four channels.
+inline uint32_t mixed(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & kLanes) * g + (b & kLanes) * f) >> 8) & kLanes;
+    const uint32_t ag = (((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f) & ~kLanes;
+    return rb | ag;
+}
+
+// A value across the picture: f(x, y) = at + dx * x + dy * y, x and y at pixel centres.
+struct Plane {
+    float at = 0, dx = 0, dy = 0;
+    float operator()(float x, float y) const { return at + dx * x + dy * y; }
+};
+
+struct Corner {
+    float x, y, u, v;   // u and v in texels, texel centres on whole numbers
+    float channel[4];   // a, r, g, b of the premultiplied colour, 0..255
+};
+
+// What every row of one shape shares.
+struct Shape {
+    Corner corner[4];
+    int count = 3;  // 3 or 4, in order round the shape
+    Plane u, v, channel[4];
+    uint32_t color = 0;     // when the colour is the same at every corner
+    bool gradient = false;  // the colour changes across the shape
+};
+
+Corner cornerOf(const RasterVertex& p, const RasterTexture* texture) {
+    Corner c{p.x, p.y, 0, 0, {}};
+    if (texture) {
+        c.u = p.u * float(texture->width) - 0.5f;
+        c.v = p.v * float(texture->height) - 0.5f;
+    }
+    for (int k = 0; k < 4; ++k) c.channel[k] = float((p.color >> (24 - 8 * k)) & 0xff);
+    return c;
+}
+
+// The plane through three corners' values fa, fb, fc; false when the corners lie on one line.
+bool planeThrough(const Corner& a, const Corner& b, const Corner& c, float fa, float fb, float fc, Plane& out) {
+    const float bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
+    const float det = bx * cy - cx * by;
+    if (det == 0) return false;
+    out.dx = ((fb - fa) * cy - (fc - fa) * by) / det;
+    out.dy = ((fc - fa) * bx - (fb - fa) * cx) / det;
+    out.at = fa - out.dx * a.x - out.dy * a.y;
+    return true;
+}
+
+// The covered pixels [first, end) of the row whose centre line is at y.
+bool runOf(const Shape& s, float y, int width, int& first, int& end) {
+    float lo = INFINITY, hi = -INFINITY;
+    for (int i = 0; i < s.count; ++i) {
+        const Corner* p = &s.corner[i];
+        const Corner* q = &s.corner[(i + 1) % s.count];
+        if (p->y == q->y) continue;
+        // Both shapes beside an edge work it out from the same end, so they agree on it exactly.
+        if (q->y < p->y || (q->y == p->y && q->x < p->x)) std::swap(p, q);
+        if (y < p->y || y >= q->y) continue;
+        const float x = p->x + (y - p->y) * (q->x - p->x) / (q->y - p->y);
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    if (!(lo <= hi)) return false;
+    first = std::max(0, int(std::ceil(lo - 0.5f)));
+    end = std::min(width, int(std::ceil(hi - 0.5f)));
+    return first < end;
+}
+
+// --- Kernels: one run of pixels -----------------------------------------------------------------
+
+struct Run {
+    uint32_t* pixels;  // the run's first pixel
+    int count;
+    int64_t u, du, v, dv;  // 16.16 texels
+    const Shape* shape;
+};
+
+inline uint32_t texelAt(const RasterTexture& t, int64_t x, int64_t y) {
+    x = std::clamp<int64_t>(x, 0, t.width - 1);
+    y = std::clamp<int64_t>(y, 0, t.height - 1);
+    return t.pixels[size_t(y) * size_t(t.stride) + size_t(x)];
+}
+
+inline uint32_t nearestAt(const RasterTexture& t, int64_t u, int64_t v) {
+    return texelAt(t, (u + 0x8000) >> 16, (v + 0x8000) >> 16);
+}
+
+inline uint32_t bilinearAt(const RasterTexture& t, int64_t u, int64_t v) {
+    const int64_t x = u >> 16, y = v >> 16;
+    const uint32_t fx = uint32_t(u >> 8) & 0xff, fy = uint32_t(v >> 8) & 0xff;
+    const uint32_t top = mixed(texelAt(t, x, y), texelAt(t, x + 1, y), fx);
+    const uint32_t bottom = mixed(texelAt(t, x, y + 1), texelAt(t, x + 1, y + 1), fx);
+    return mixed(top, bottom, fy);
+}
+
+// The colour at a run's pixel i, for shapes whose colour changes across them.
+uint32_t colorAt(const Shape& s, float x, float y) {
+    uint32_t c = 0;
+    for (int k = 0; k < 4; ++k) {
+        const float value = std::clamp(s.channel[k](x, y), 0.0f, 255.0f);
+        c |= uint32_t(value + 0.5f) << (24 - 8 * k);
+    }
+    return c;
+}
+
+void solidRun(const Run& r) {
+    const uint32_t c = r.shape->color;
+    if (c >= 0xff000000u) {
+        std::fill(r.pixels, r.pixels + r.count, c);
+        return;
+    }
+    if (c == 0) return;
+    for (int i = 0; i < r.count; ++i) r.pixels[i] = over(c, r.pixels[i]);
+}
+
+// Texel for pixel from one row of the texture, starting at texel (x, y); the run stays inside.
+template <bool Tint>
+void copiedRun(const Run& r, const RasterTexture& t, int x, int y) {
+    const uint32_t* from = t.pixels + size_t(y) * size_t(t.stride) + size_t(x);
+    const uint32_t tint = r.shape->color;
+    for (int i = 0; i < r.count; ++i) {
+        const uint32_t texel = Tint ? tinted(from[i], tint) : from[i];
+        blendInto(r.pixels[i], texel);
+    }
+}
+
+template <bool Bilinear, bool Tint>
+void sampledRun(const Run& r, const RasterTexture& t) {
+    const uint32_t tint = r.shape->color;
+    int64_t u = r.u, v = r.v;
+    for (int i = 0; i < r.count; ++i, u += r.du, v += r.dv) {
+        uint32_t texel = Bilinear ? bilinearAt(t, u, v) : nearestAt(t, u, v);
+        if (Tint) texel = tinted(texel, tint);
+        blendInto(r.pixels[i], texel);
+    }
+}
+
+// The slow, general case: the colour changes across the shape (texture or not).
+void gradientRun(const Run& r, const RasterTexture* t, float x, float y) {
+    int64_t u = r.u, v = r.v;
+    for (int i = 0; i < r.count; ++i, u += r.du, v += r.dv) {
+        const uint32_t color = colorAt(*r.shape, x + float(i), y);
+        uint32_t texel = color;
+        if (t) texel = tinted(t->nearest ? nearestAt(*t, u, v) : bilinearAt(*t, u, v), color);
+        blendInto(r.pixels[i], texel);
+    }
+}
+
+bool nearWhole(float value) { return std::fabs(value - std::round(value)) < kTexelSlack; }
+
+void drawRun(const Run& r, const RasterTexture* t, float x, float y) {
+    const Shape& s = *r.shape;
+    if (s.gradient) return gradientRun(r, t, x, y);
+    if (!t) return solidRun(r);
+    if (s.color == 0) return;
+    const bool white = s.color == 0xffffffffu;
+    // A run that steps a whole texel per pixel along one texture row, from a texel centre (or any
+    // point of a texel, sampling the nearest) and inside the texture, is a copy of that row.
+    const float u0 = float(r.u) / kOne, v0 = float(r.v) / kOne;
+    const bool alongRow = r.du == (int64_t(1) << 16) && r.dv == 0;
+    if (alongRow && (t->nearest || (nearWhole(u0) && nearWhole(v0)))) {
+        const int tx = int(std::lround(u0)), ty = int(std::lround(v0));
+        if (tx >= 0 && ty >= 0 && ty < t->height && tx + r.count <= t->width)
+            return white ? copiedRun<false>(r, *t, tx, ty) : copiedRun<true>(r, *t, tx, ty);
+    }
+    if (t->nearest) return white ? sampledRun<false, false>(r, *t) : sampledRun<false, true>(r, *t);
+    return white ? sampledRun<true, false>(r, *t) : sampledRun<true, true>(r, *t);
+}
+
+// Texels in 16.16 fixed point; a value this close to a whole texel is made exactly whole, so
+// that runs drawn texel for pixel are found by drawRun.
+int64_t fixedTexels(float texels) {
+    return nearWhole(texels) ? int64_t(std::lround(texels)) << 16 : int64_t(std::llround(texels * kOne));
+}
+
+void drawShape(const RasterPicture& into, const RasterTexture* texture, Shape& s) {
+    const Corner &a = s.corner[0], &b = s.corner[1], &c = s.corner[2];
+    if (!planeThrough(a, b, c, a.u, b.u, c.u, s.u) || !planeThrough(a, b, c, a.v, b.v, c.v, s.v)) return;
+    if (s.gradient)
+        for (int k = 0; k < 4; ++k) planeThrough(a, b, c, a.channel[k], b.channel[k], c.channel[k], s.channel[k]);
+    float top = INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < s.count; ++i) {
+        top = std::min(top, s.corner[i].y);
+        bottom = std::max(bottom, s.corner[i].y);
+    }
+    const int firstRow = std::max(0, int(std::ceil(top - 0.5f)));
+    const int endRow = std::min(into.height, int(std::ceil(bottom - 0.5f)));
+    const int64_t du = fixedTexels(s.u.dx), dv = fixedTexels(s.v.dx);
+    for (int y = firstRow; y < endRow; ++y) {
+        const float cy = float(y) + 0.5f;
+        int first = 0, end = 0;
+        if (!runOf(s, cy, into.width, first, end)) continue;
+        const float cx = float(first) + 0.5f;
+        Run run{into.pixels + size_t(y) * size_t(into.stride) + size_t(first), end - first,
+                fixedTexels(s.u(cx, cy)), du, fixedTexels(s.v(cx, cy)), dv, &s};
+        drawRun(run, texture, cx, cy);
+    }
+}
+
+bool sameColorAll(const RasterVertex* const* p, int count) {
+    for (int i = 1; i < count; ++i)
+        if (p[i]->color != p[0]->color) return false;
+    return true;
+}
+
+bool near(float a, float b, float slack) { return std::fabs(a - b) <= slack; }
+
+// Whether d is where the parallelogram on a, b, c puts its fourth corner, with the same
+// texture coordinates: then one set of planes serves the whole quad.
+bool completesParallelogram(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                            const RasterVertex& d) {
+    return near(d.x, a.x + c.x - b.x, kCornerSlack) && near(d.y, a.y + c.y - b.y, kCornerSlack) &&
+           near(d.u, a.u + c.u - b.u, 1e-6f) && near(d.v, a.v + c.v - b.v, 1e-6f);
+}
+
+}  // namespace
+
+void rasterFill(const RasterPicture& into, uint32_t color) {
+    for (int y = 0; y < into.height; ++y) {
+        uint32_t* row = into.pixels + size_t(y) * size_t(into.stride);
+        std::fill(row, row + into.width, color);
+    }
+}
+
+void rasterTriangles(const RasterPicture& into, const RasterTexture* texture, const RasterVertex* vertices,
+                     const int* indices, int indexCount) {
+    assert(indexCount % 3 == 0);
+    for (int i = 0; i + 2 < indexCount;) {
+        const RasterVertex* p[4] = {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]],
+                                    nullptr};
+        int count = 3;
+        // (a, b, c) then (a, c, d): a quad, drawn whole when it is a parallelogram of one colour.
+        if (i + 5 < indexCount && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2]) {
+            const RasterVertex* d = &vertices[indices[i + 5]];
+            if (d->color == p[0]->color && completesParallelogram(*p[0], *p[1], *p[2], *d)) {
+                p[3] = d;
+                count = 4;
+            }
+        }
+        Shape s;
+        s.count = count;
+        for (int k = 0; k < count; ++k) s.corner[k] = cornerOf(*p[k], texture);
+        s.color = p[0]->color;
+        s.gradient = !sameColorAll(p, count);
+        drawShape(into, texture, s);
+        i += count == 4 ? 6 : 3;
+    }
+}
+
+}  // namespace engine
