@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -61,6 +66,69 @@ inline uint32_t mixed(uint32_t a, uint32_t b, uint32_t f) {
     const uint32_t ag = (((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f) & ~kLanes;
     return rb | ag;
 }
+
+#if defined(__SSE2__)
+// Four pixels at a time in SSE2: the channels of two pixels widen to eight 16-bit lanes.
+
+// Each pixel's alpha in all four of its 16-bit lanes, for the two pixels of a widened half.
+inline __m128i alphaLanes(__m128i wide) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Lanes times factors / 255, rounded, as times255 does.
+inline __m128i times255Lanes(__m128i lanes, __m128i factors) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, factors), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Widened premultiplied source over a widened destination.
+inline __m128i overLanes(__m128i src, __m128i dst) {
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alphaLanes(src));
+    return _mm_add_epi16(src, times255Lanes(dst, keep));
+}
+
+// Four source pixels over four destination pixels, in place; all-opaque and all-clear groups of
+// four are stored or skipped whole.
+inline void blendFour(uint32_t* to, __m128i src) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), alpha)) == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), src);
+        return;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xffff) return;
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    const __m128i low = overLanes(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i high = overLanes(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(low, high));
+}
+
+// Four texels times a tint widened to two pixels' lanes.
+inline __m128i tintedFour(__m128i texels, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = times255Lanes(_mm_unpacklo_epi8(texels, zero), tint);
+    const __m128i high = times255Lanes(_mm_unpackhi_epi8(texels, zero), tint);
+    return _mm_packus_epi16(low, high);
+}
+
+inline __m128i widenedTint(uint32_t tint) {
+    const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(tint)), _mm_setzero_si128());
+    return _mm_unpacklo_epi64(one, one);
+}
+
+// The bilinear blend of the 2 x 2 texels from `top` (its row and the next), widened, in the low
+// four lanes.
+inline __m128i bilinearLanes(const uint32_t* top, size_t stride, uint32_t fx, uint32_t fy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride)), zero);
+    const __m128i down = _mm_set1_epi16(short(fy)), stay = _mm_set1_epi16(short(256 - fy));
+    const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, stay), _mm_mullo_epi16(lower, down)), 8);
+    const __m128i right = _mm_set1_epi16(short(fx)), left = _mm_set1_epi16(short(256 - fx));
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(column, left), _mm_mullo_epi16(_mm_srli_si128(column, 8), right)), 8);
+}
+#endif
 
 // A value across the picture: f(x, y) = at + dx * x + dy * y, x and y at pixel centres.
 struct Plane {
@@ -167,15 +235,29 @@ void solidRun(const Run& r) {
         return;
     }
     if (c == 0) return;
-    for (int i = 0; i < r.count; ++i) r.pixels[i] = over(c, r.pixels[i]);
+    int i = 0;
+#if defined(__SSE2__)
+    for (const __m128i four = _mm_set1_epi32(int(c)); i + 4 <= r.count; i += 4) blendFour(r.pixels + i, four);
+#endif
+    for (; i < r.count; ++i) r.pixels[i] = over(c, r.pixels[i]);
 }
+
 
 // Texel for pixel from one row of the texture, starting at texel (x, y); the run stays inside.
 template <bool Tint>
 void copiedRun(const Run& r, const RasterTexture& t, int x, int y) {
     const uint32_t* from = t.pixels + size_t(y) * size_t(t.stride) + size_t(x);
     const uint32_t tint = r.shape->color;
-    for (int i = 0; i < r.count; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i wideTint = widenedTint(tint);
+    for (; i + 4 <= r.count; i += 4) {
+        __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        if (Tint) texels = tintedFour(texels, wideTint);
+        blendFour(r.pixels + i, texels);
+    }
+#endif
+    for (; i < r.count; ++i) {
         const uint32_t texel = Tint ? tinted(from[i], tint) : from[i];
         blendInto(r.pixels[i], texel);
     }
@@ -190,6 +272,79 @@ void sampledRun(const Run& r, const RasterTexture& t) {
         if (Tint) texel = tinted(texel, tint);
         blendInto(r.pixels[i], texel);
     }
+}
+
+// Whether every sample of a bilinear run finds its four texels inside the texture.
+bool staysInside(const Run& r, const RasterTexture& t) {
+    const int64_t lastU = r.u + r.du * (r.count - 1), lastV = r.v + r.dv * (r.count - 1);
+    const int64_t maxX = int64_t(t.width - 2) << 16, maxY = int64_t(t.height - 2) << 16;
+    return std::min(r.u, lastU) >= 0 && std::min(r.v, lastV) >= 0 && (std::max(r.u, lastU) >> 16 << 16) <= maxX &&
+           (std::max(r.v, lastV) >> 16 << 16) <= maxY;
+}
+
+#if defined(__SSE2__)
+// An upright run (its texture row does not change along it): the two texel rows and their
+// weights are the same for every pixel, and a pixel whose texel column is the last one's (a
+// picture drawn larger than its texels) reuses its blend of the two rows.
+template <bool Tint>
+void uprightBilinearRun(const Run& r, const RasterTexture& t) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wideTint = widenedTint(r.shape->color);
+    const uint32_t fy = uint32_t(r.v >> 8) & 0xff;
+    const __m128i down = _mm_set1_epi16(short(fy)), stay = _mm_set1_epi16(short(256 - fy));
+    const uint32_t* upperRow = t.pixels + size_t(r.v >> 16) * size_t(t.stride);
+    const uint32_t* lowerRow = upperRow + t.stride;
+    int64_t u = r.u;
+    int64_t lastX = -1;
+    __m128i column = zero;
+    bool clear = true;
+    for (int i = 0; i < r.count; ++i, u += r.du) {
+        const int64_t x = u >> 16;
+        if (x != lastX) {
+            lastX = x;
+            const __m128i upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upperRow + x));
+            const __m128i lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lowerRow + x));
+            clear = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(upper, lower), zero)) == 0xffff;
+            if (clear) continue;
+            column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(upper, zero), stay),
+                                                  _mm_mullo_epi16(_mm_unpacklo_epi8(lower, zero), down)),
+                                    8);
+        }
+        if (clear) continue;
+        const short fx = short((u >> 8) & 0xff);
+        __m128i texel = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(column, _mm_set1_epi16(short(256 - fx))),
+                                                     _mm_mullo_epi16(_mm_srli_si128(column, 8), _mm_set1_epi16(fx))),
+                                       8);
+        if (Tint) texel = times255Lanes(texel, wideTint);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(r.pixels[i])), zero);
+        r.pixels[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(overLanes(texel, dst), zero)));
+    }
+}
+#endif
+
+template <bool Tint>
+void bilinearRun(const Run& r, const RasterTexture& t) {
+#if defined(__SSE2__)
+    if (!staysInside(r, t)) return sampledRun<true, Tint>(r, t);
+    if (r.dv == 0) return uprightBilinearRun<Tint>(r, t);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wideTint = widenedTint(r.shape->color);
+    const size_t stride = size_t(t.stride);
+    int64_t u = r.u, v = r.v;
+    for (int i = 0; i < r.count; ++i, u += r.du, v += r.dv) {
+        const uint32_t* top = t.pixels + size_t(v >> 16) * stride + size_t(u >> 16);
+        uint64_t upper, lower;
+        std::memcpy(&upper, top, sizeof upper);
+        std::memcpy(&lower, top + stride, sizeof lower);
+        if ((upper | lower) == 0) continue;  // clear texels: nothing to draw
+        __m128i texel = bilinearLanes(top, stride, uint32_t(u >> 8) & 0xff, uint32_t(v >> 8) & 0xff);
+        if (Tint) texel = times255Lanes(texel, wideTint);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(r.pixels[i])), zero);
+        r.pixels[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(overLanes(texel, dst), zero)));
+    }
+#else
+    sampledRun<true, Tint>(r, t);
+#endif
 }
 
 // The slow, general case: the colour changes across the shape (texture or not).
@@ -221,7 +376,7 @@ void drawRun(const Run& r, const RasterTexture* t, float x, float y) {
             return white ? copiedRun<false>(r, *t, tx, ty) : copiedRun<true>(r, *t, tx, ty);
     }
     if (t->nearest) return white ? sampledRun<false, false>(r, *t) : sampledRun<false, true>(r, *t);
-    return white ? sampledRun<true, false>(r, *t) : sampledRun<true, true>(r, *t);
+    return white ? bilinearRun<false>(r, *t) : bilinearRun<true>(r, *t);
 }
 
 // Texels in 16.16 fixed point; a value this close to a whole texel is made exactly whole, so
