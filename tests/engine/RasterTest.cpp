@@ -1,0 +1,138 @@
+// The software rasteriser against the rules OpenGL draws by: which pixels a shape covers (centres
+// inside, shared edges drawn once), texel-for-pixel copies, bilinear sampling and its clamped
+// edges, tints and premultiplied blending, colours across a shape, clipping at the picture's
+// sides, and a quad drawn whole giving the same pixels as its two triangles drawn apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Raster.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+constexpr uint32_t kBackground = 0xff000000u;  // opaque black
+constexpr uint32_t kHalfRed = 0x80800000u;     // premultiplied half-transparent red
+
+struct Picture {
+    int width, height;
+    std::vector<uint32_t> pixels;
+    Picture(int w, int h, uint32_t fill = kBackground) : width(w), height(h), pixels(size_t(w) * size_t(h), fill) {}
+    RasterPicture view() { return {pixels.data(), width, height, width}; }
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+int channel(uint32_t p, int shift) { return int((p >> shift) & 0xff); }
+
+// Corners of the rectangle [x0, x1) x [y0, y1), y down, with the texture coordinates u0..u1, v0..v1.
+void rectangle(RasterVertex (&v)[4], float x0, float y0, float x1, float y1, uint32_t color, float u0 = 0,
+               float v0 = 0, float u1 = 1, float v1 = 1) {
+    v[0] = {x0, y0, u0, v0, color};
+    v[1] = {x1, y0, u1, v0, color};
+    v[2] = {x1, y1, u1, v1, color};
+    v[3] = {x0, y1, u0, v1, color};
+}
+
+TEST(RasterTest, CoversThePixelsWhoseCentresAreInsideAndSharedEdgesOnce) {
+    Picture p(16, 8);
+    // Two half-transparent quads meeting at x = 5.5, a pixel centre: it goes to the right one
+    // only. A pixel blended twice, or missed, shows as another colour.
+    RasterVertex left[4], right[4];
+    rectangle(left, 1.2f, 1, 5.5f, 7, kHalfRed);
+    rectangle(right, 5.5f, 1, 10.7f, 7, kHalfRed);
+    rasterTriangles(p.view(), nullptr, left, kQuad, 6);
+    rasterTriangles(p.view(), nullptr, right, kQuad, 6);
+    const uint32_t once = p.at(3, 3);
+    EXPECT_EQ(channel(once, 16), 0x80);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = x >= 1 && x <= 10 && y >= 1 && y <= 6;  // centres in [1.2, 10.7) x [1, 7)
+            EXPECT_EQ(p.at(x, y), inside ? once : kBackground) << x << "," << y;
+        }
+}
+
+TEST(RasterTest, ATurnedQuadDrawsAsItsTwoTrianglesApart) {
+    std::vector<uint32_t> texels(16 * 16);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = premultipliedPixel(uint32_t(i * 2654435761u) | 0xffu);
+    const RasterTexture texture{texels.data(), 16, 16, 16, false};
+    RasterVertex v[4] = {{10.3f, 4.1f, 0, 0, 0xffffffffu},
+                         {30.7f, 12.2f, 1, 0, 0xffffffffu},
+                         {22.6f, 32.5f, 1, 1, 0xffffffffu},
+                         {2.2f, 24.4f, 0, 1, 0xffffffffu}};
+    Picture whole(40, 40), apart(40, 40);
+    rasterTriangles(whole.view(), &texture, v, kQuad, 6);
+    const int first[3] = {0, 1, 2}, second[3] = {0, 2, 3};
+    rasterTriangles(apart.view(), &texture, v, first, 3);
+    rasterTriangles(apart.view(), &texture, v, second, 3);
+    // The same pixels are covered; texels may round a step apart (each triangle has its own
+    // interpolation planes).
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const uint32_t a = whole.at(x, y), b = apart.at(x, y);
+            ASSERT_EQ(a == kBackground, b == kBackground) << x << "," << y;
+            for (int shift = 0; shift < 32; shift += 8)
+                EXPECT_NEAR(channel(a, shift), channel(b, shift), 2) << x << "," << y;
+        }
+    EXPECT_NE(whole.at(16, 18), kBackground);
+}
+
+TEST(RasterTest, SamplesTexelForPixelBilinearlyBetweenAndClampedAtTheEdges) {
+    // One row of two opaque texels, red then blue.
+    const uint32_t texels[2] = {0xffff0000u, 0xff0000ffu};
+    const RasterTexture texture{texels, 2, 1, 2, false};
+    Picture p(8, 1);
+    RasterVertex v[4];
+    rectangle(v, 0, 0, 2, 1, 0xffffffffu);  // texel for pixel
+    rasterTriangles(p.view(), &texture, v, kQuad, 6);
+    EXPECT_EQ(p.at(0, 0), texels[0]);
+    EXPECT_EQ(p.at(1, 0), texels[1]);
+    rectangle(v, 3, 0, 8, 1, 0xffffffffu);  // stretched over five pixels
+    rasterTriangles(p.view(), &texture, v, kQuad, 6);
+    EXPECT_EQ(p.at(3, 0), texels[0]) << "clamped at the left edge";
+    EXPECT_EQ(p.at(7, 0), texels[1]) << "clamped at the right edge";
+    EXPECT_NEAR(channel(p.at(5, 0), 16), 128, 2) << "halfway between the texels";
+    EXPECT_NEAR(channel(p.at(5, 0), 0), 128, 2);
+}
+
+// Every width from 1 to 9 pixels, so the four-at-a-time and the one-at-a-time paths meet.
+TEST(RasterTest, TintsAndBlendsPremultipliedAlongEveryRunLength) {
+    for (int width = 1; width <= 9; ++width) {
+        std::vector<uint32_t> texels(size_t(width), kHalfRed);
+        texels[0] = 0xffffffffu;  // one opaque white texel
+        const RasterTexture texture{texels.data(), width, 1, width, false};
+        Picture p(width, 1, 0xff0000ffu);  // over blue
+        RasterVertex v[4];
+        rectangle(v, 0, 0, float(width), 1, 0x80808080u);  // half of every channel
+        rasterTriangles(p.view(), &texture, v, kQuad, 6);
+        EXPECT_EQ(p.at(0, 0), 0xff8080ffu) << "white at half over blue, width " << width;
+        for (int x = 1; x < width; ++x) EXPECT_EQ(p.at(x, 0), 0xff4000bfu) << x << " of " << width;
+    }
+}
+
+TEST(RasterTest, ColoursChangeAcrossAShapeWhoseCornersDiffer) {
+    Picture p(11, 1);
+    RasterVertex v[4];
+    rectangle(v, 0, 0, 11, 1, 0xff000000u);
+    v[1].color = v[2].color = 0xffff0000u;  // black on the left to red on the right
+    rasterTriangles(p.view(), nullptr, v, kQuad, 6);
+    EXPECT_NEAR(channel(p.at(0, 0), 16), 12, 1);
+    EXPECT_NEAR(channel(p.at(5, 0), 16), 128, 1);
+    EXPECT_NEAR(channel(p.at(10, 0), 16), 243, 1);
+}
+
+TEST(RasterTest, ShapesReachingPastThePictureAreCutAtItsSides) {
+    Picture p(8, 8);
+    RasterVertex v[4];
+    rectangle(v, -100, -50, 4, 200, 0xffffffffu);
+    rasterTriangles(p.view(), nullptr, v, kQuad, 6);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(p.at(x, y), x < 4 ? 0xffffffffu : kBackground);
+    rectangle(v, 1e9f, 1e9f, 2e9f, 2e9f, 0xffffffffu);  // nowhere near: nothing drawn, no fault
+    rasterTriangles(p.view(), nullptr, v, kQuad, 6);
+    EXPECT_EQ(p.at(7, 7), kBackground);
+}
+
+}  // namespace
