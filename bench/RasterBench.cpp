@@ -59,8 +59,10 @@ void drawCase(benchmark::State& state, bool opaque, float offset, float scale, f
     RasterVertex v[4];
     const float half = kPicture * scale / 2;
     quadAt(v, 400 + half + offset, 200 + half + offset, half, angle, color);
+    RasterQueue queue;
     for (auto _ : state) {
-        rasterTriangles(frame.picture(), textured ? &texture : nullptr, v, kQuad, 6);
+        queue.add(textured ? &texture : nullptr, v, kQuad, 6);
+        queue.drawInto(frame.picture());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(half * half * 4));
@@ -76,8 +78,10 @@ void BM_SolidHalfTransparent(benchmark::State& s) { drawCase(s, true, 0, 1, 0, 0
 
 void BM_Clear(benchmark::State& state) {
     Frame frame;
+    RasterQueue queue;
     for (auto _ : state) {
-        rasterFill(frame.picture(), 0xff204060u);
+        queue.fill(0xff204060u);
+        queue.drawInto(frame.picture());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kFrameWidth * kFrameHeight);

@@ -1,6 +1,8 @@
 // Drawing triangles into a picture in memory (the rules are in Raster.h).
 //
-// A shape (a triangle, or a quad drawn whole) is walked row by row: each row's run of covered
+// Each shape (a triangle, or a quad drawn whole) is set up once when queued: its corners, the
+// planes its texture coordinates and colours follow, the rows it spans. Drawing walks it row by
+// row: each row's run of covered
 // pixels comes from where its centre line crosses the shape's edges, and the run is drawn by a
 // kernel chosen once per shape. Texture coordinates step across a run in 16.16 fixed point, in
 // texel units with texel centres on whole numbers; channels blend two at a time in the
@@ -27,6 +29,9 @@ constexpr float kCornerSlack = 1.0f / 64.0f;
 // Texture steps and offsets this close (in texels) to whole texels are taken as whole: the shape
 // is then copied texel for pixel, exactly what bilinear sampling would give there.
 constexpr float kTexelSlack = 1.0f / 512.0f;
+// Rows drawn together: 32 rows of a 1280-pixel frame are 160 KB, which a core's cache holds.
+constexpr int kBandRows = 32;
+constexpr size_t kShapesReserve = 4096;  // a match frame queues a few thousand
 
 // Two channels in the 0x00ff00ff lanes times a / 255, rounded.
 inline uint32_t scaledLanes(uint32_t lanes, uint32_t a) {
@@ -141,14 +146,23 @@ struct Corner {
     float channel[4];   // a, r, g, b of the premultiplied colour, 0..255
 };
 
+}  // namespace
+
 // What every row of one shape shares.
-struct Shape {
+struct RasterQueue::Shape {
     Corner corner[4];
-    int count = 3;  // 3 or 4, in order round the shape
+    int count = 3;  // 3 or 4 corners in order round the shape; 0 for a fill of the whole picture
     Plane u, v, channel[4];
     uint32_t color = 0;     // when the colour is the same at every corner
     bool gradient = false;  // the colour changes across the shape
+    int texture = -1;       // in the queue's textures, -1 for none
+    int firstRow = 0, endRow = 0;
+    int64_t du = 0, dv = 0;  // texture steps along a row, 16.16 texels
 };
+
+namespace {
+
+using Shape = RasterQueue::Shape;
 
 Corner cornerOf(const RasterVertex& p, const RasterTexture* texture) {
     Corner c{p.x, p.y, 0, 0, {}};
@@ -385,9 +399,10 @@ int64_t fixedTexels(float texels) {
     return nearWhole(texels) ? int64_t(std::lround(texels)) << 16 : int64_t(std::llround(texels * kOne));
 }
 
-void drawShape(const RasterPicture& into, const RasterTexture* texture, Shape& s) {
+// The planes and the rows of a shape whose corners are set; false when it covers nothing.
+bool setUp(Shape& s) {
     const Corner &a = s.corner[0], &b = s.corner[1], &c = s.corner[2];
-    if (!planeThrough(a, b, c, a.u, b.u, c.u, s.u) || !planeThrough(a, b, c, a.v, b.v, c.v, s.v)) return;
+    if (!planeThrough(a, b, c, a.u, b.u, c.u, s.u) || !planeThrough(a, b, c, a.v, b.v, c.v, s.v)) return false;
     if (s.gradient)
         for (int k = 0; k < 4; ++k) planeThrough(a, b, c, a.channel[k], b.channel[k], c.channel[k], s.channel[k]);
     float top = INFINITY, bottom = -INFINITY;
@@ -395,16 +410,31 @@ void drawShape(const RasterPicture& into, const RasterTexture* texture, Shape& s
         top = std::min(top, s.corner[i].y);
         bottom = std::max(bottom, s.corner[i].y);
     }
-    const int firstRow = std::max(0, int(std::ceil(top - 0.5f)));
-    const int endRow = std::min(into.height, int(std::ceil(bottom - 0.5f)));
-    const int64_t du = fixedTexels(s.u.dx), dv = fixedTexels(s.v.dx);
-    for (int y = firstRow; y < endRow; ++y) {
+    // Rows far outside any picture are cut here, so the row numbers stay whole numbers.
+    constexpr float kFarthest = 1 << 24;
+    s.firstRow = int(std::ceil(std::clamp(top - 0.5f, -1.0f, kFarthest)));
+    s.endRow = int(std::ceil(std::clamp(bottom - 0.5f, -1.0f, kFarthest)));
+    s.du = fixedTexels(s.u.dx);
+    s.dv = fixedTexels(s.v.dx);
+    return s.firstRow < s.endRow;
+}
+
+// The shape's rows [first, end) of the picture.
+void drawRows(const RasterPicture& into, const RasterTexture* texture, const Shape& s, int first, int end) {
+    if (s.count == 0) {
+        for (int y = first; y < end; ++y) {
+            uint32_t* row = into.pixels + size_t(y) * size_t(into.stride);
+            std::fill(row, row + into.width, s.color);
+        }
+        return;
+    }
+    for (int y = first; y < end; ++y) {
         const float cy = float(y) + 0.5f;
-        int first = 0, end = 0;
-        if (!runOf(s, cy, into.width, first, end)) continue;
-        const float cx = float(first) + 0.5f;
-        Run run{into.pixels + size_t(y) * size_t(into.stride) + size_t(first), end - first,
-                fixedTexels(s.u(cx, cy)), du, fixedTexels(s.v(cx, cy)), dv, &s};
+        int from = 0, to = 0;
+        if (!runOf(s, cy, into.width, from, to)) continue;
+        const float cx = float(from) + 0.5f;
+        Run run{into.pixels + size_t(y) * size_t(into.stride) + size_t(from), to - from,
+                fixedTexels(s.u(cx, cy)), s.du, fixedTexels(s.v(cx, cy)), s.dv, &s};
         drawRun(run, texture, cx, cy);
     }
 }
@@ -427,16 +457,30 @@ bool completesParallelogram(const RasterVertex& a, const RasterVertex& b, const 
 
 }  // namespace
 
-void rasterFill(const RasterPicture& into, uint32_t color) {
-    for (int y = 0; y < into.height; ++y) {
-        uint32_t* row = into.pixels + size_t(y) * size_t(into.stride);
-        std::fill(row, row + into.width, color);
-    }
+RasterQueue::RasterQueue() {
+    shapes_.reserve(kShapesReserve);
+    textures_.reserve(kShapesReserve / 4);
 }
 
-void rasterTriangles(const RasterPicture& into, const RasterTexture* texture, const RasterVertex* vertices,
-                     const int* indices, int indexCount) {
+RasterQueue::~RasterQueue() = default;
+
+void RasterQueue::fill(uint32_t color) {
+    Shape& s = shapes_.emplace_back();
+    s.count = 0;
+    s.color = color;
+    s.endRow = 1 << 24;
+}
+
+void RasterQueue::add(const RasterTexture* texture, const RasterVertex* vertices, const int* indices,
+                      int indexCount) {
     assert(indexCount % 3 == 0);
+    int textureIndex = -1;
+    if (texture) {
+        const bool sameAsLast = !textures_.empty() && textures_.back().pixels == texture->pixels &&
+                                textures_.back().nearest == texture->nearest;
+        if (!sameAsLast) textures_.push_back(*texture);
+        textureIndex = int(textures_.size()) - 1;
+    }
     for (int i = 0; i + 2 < indexCount;) {
         const RasterVertex* p[4] = {&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]],
                                     nullptr};
@@ -449,14 +493,39 @@ void rasterTriangles(const RasterPicture& into, const RasterTexture* texture, co
                 count = 4;
             }
         }
-        Shape s;
+        i += count == 4 ? 6 : 3;
+        Shape& s = shapes_.emplace_back();
         s.count = count;
         for (int k = 0; k < count; ++k) s.corner[k] = cornerOf(*p[k], texture);
         s.color = p[0]->color;
         s.gradient = !sameColorAll(p, count);
-        drawShape(into, texture, s);
-        i += count == 4 ? 6 : 3;
+        s.texture = textureIndex;
+        if (!setUp(s)) shapes_.pop_back();
     }
+}
+
+void RasterQueue::drawInto(const RasterPicture& into) {
+    for (int top = 0; top < into.height; top += kBandRows) {
+        const int bottom = std::min(into.height, top + kBandRows);
+        for (const Shape& s : shapes_) {
+            if (s.endRow <= top || s.firstRow >= bottom) continue;
+            const RasterTexture* texture = s.texture >= 0 ? &textures_[size_t(s.texture)] : nullptr;
+            drawRows(into, texture, s, std::max(top, s.firstRow), std::min(bottom, s.endRow));
+        }
+    }
+    clear();
+}
+
+void RasterQueue::clear() {
+    shapes_.clear();
+    textures_.clear();
+}
+
+void rasterTriangles(const RasterPicture& into, const RasterTexture* texture, const RasterVertex* vertices,
+                     const int* indices, int indexCount) {
+    RasterQueue queue;
+    queue.add(texture, vertices, indices, indexCount);
+    queue.drawInto(into);
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 // Drawing the renderer's textured, tinted triangles into a picture in memory, on the CPU: the
 // software renderer's whole pixel work, kept free of any window so it can be tested alone.
 //
-//   RasterPicture frame{pixels, width, height, width};
-//   rasterFill(frame, 0xff204060u);
-//   rasterTriangles(frame, &texture, vertices, indices, 6);
+//   RasterQueue queue;                       // kept: its storage is reused frame after frame
+//   queue.fill(0xff204060u);
+//   queue.add(&texture, vertices, indices, 6);
+//   queue.drawInto(RasterPicture{pixels, width, height, width});
 //
 // The rules are the ones OpenGL draws by, so the two renderers give the same picture:
 // - every colour is premultiplied by alpha, a pixel word is 0xAARRGGBB (BGRA bytes in memory) and
@@ -17,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -48,11 +50,33 @@ constexpr uint32_t premultipliedPixel(uint32_t rgba);
 // A straight-alpha 0xAARRGGBB word (SDL_ttf's surfaces) premultiplied.
 constexpr uint32_t premultipliedArgb(uint32_t argb);
 
-// Every pixel set to `color`.
-void rasterFill(const RasterPicture& into, uint32_t color);
+// Drawing waiting to be done, in order, into one picture. It is done a band of rows at a time:
+// the band's pixels stay in the processor's cache while everything over it is drawn, where
+// drawing each shape over the whole picture would fetch the picture from memory again and again.
+class RasterQueue {
+public:
+    RasterQueue();
+    ~RasterQueue();
 
-// Draws the triangles `indices` name (three per triangle) over what the picture holds. No texture
-// draws the vertex colours alone.
+    // Every pixel set to `color`.
+    void fill(uint32_t color);
+    // The triangles `indices` name (three per triangle) over what is there. No texture draws the
+    // vertex colours alone. The texture's pixels must stay as they are until drawn.
+    void add(const RasterTexture* texture, const RasterVertex* vertices, const int* indices, int indexCount);
+    // Does everything queued, then empties the queue.
+    void drawInto(const RasterPicture& into);
+    // Empties the queue without drawing.
+    void clear();
+    bool empty() const { return shapes_.empty(); }
+
+    struct Shape;  // one triangle, quad or fill, set up for drawing
+
+private:
+    std::vector<Shape> shapes_;
+    std::vector<RasterTexture> textures_;
+};
+
+// One-off drawing: the triangles drawn at once (a queue made for the call).
 void rasterTriangles(const RasterPicture& into, const RasterTexture* texture, const RasterVertex* vertices,
                      const int* indices, int indexCount);
 

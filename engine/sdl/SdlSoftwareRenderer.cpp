@@ -90,6 +90,7 @@ void SdlSoftwareRenderer::releaseTexture(TextureHandle handle) {
     Slot* s = lookup(handle);
     if (!s) return;
     assert(!(inTarget_ && into_.pixels == s->pixels.data()) && "a target is released while drawn into");
+    flush();
     std::vector<uint32_t>().swap(s->pixels);
     s->generation = (s->generation + 1) & ((1u << (32 - kSlotBits)) - 1);
     if (s->generation == 0) s->generation = 1;
@@ -113,6 +114,7 @@ void SdlSoftwareRenderer::updateTextureRegion(TextureHandle texture, int x, int 
     Slot* s = lookup(texture);
     if (!s || !rgba || width <= 0 || height <= 0) return;
     assert(x >= 0 && y >= 0 && x + width <= s->width && y + height <= s->height);
+    flush();
     for (int row = 0; row < height; ++row) {
         const uint32_t* from = rgba + size_t(row) * size_t(width);
         std::transform(from, from + width, s->pixels.begin() + ptrdiff_t(size_t(y + row) * size_t(s->width) + size_t(x)),
@@ -136,8 +138,9 @@ void SdlSoftwareRenderer::beginTarget(TextureHandle target, Vec2 origin) {
     assert(!inTarget_ && "render targets do not nest");
     Slot* s = lookup(target);
     if (!s || !s->target) return;
+    flush();
     into_ = {s->pixels.data(), s->width, s->height, s->width};
-    rasterFill(into_, 0);
+    queue_.fill(0);
     inTarget_ = true;
     drawLeft_ = origin.x;
     drawTop_ = origin.y + float(s->height);
@@ -145,6 +148,7 @@ void SdlSoftwareRenderer::beginTarget(TextureHandle target, Vec2 origin) {
 
 void SdlSoftwareRenderer::endTarget() {
     if (!inTarget_) return;
+    flush();
     inTarget_ = false;
     into_ = frame_;
     drawLeft_ = 0;
@@ -169,12 +173,13 @@ bool SdlSoftwareRenderer::takeWindowPixels() {
 
 void SdlSoftwareRenderer::beginFrame(Color clear) {
     nextTextFrame();
+    flush();
     if (!takeWindowPixels()) frame_ = {};
     into_ = frame_;
     inTarget_ = false;
     drawLeft_ = 0;
     drawTop_ = float(frame_.height);
-    rasterFill(frame_, premultipliedColor({clear.r, clear.g, clear.b, 1}));
+    queue_.fill(premultipliedColor({clear.r, clear.g, clear.b, 1}));
 }
 
 void SdlSoftwareRenderer::drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
@@ -193,10 +198,19 @@ void SdlSoftwareRenderer::drawTriangles(TextureHandle texture, const Vertex* ver
         scratch_.push_back({v.position.x - drawLeft_, drawTop_ - v.position.y, v.uv.x, v.uv.y,
                             premultipliedColor(v.color)});
     }
-    rasterTriangles(into_, texture ? &texels : nullptr, scratch_.data(), indices, indexCount);
+    queue_.add(texture ? &texels : nullptr, scratch_.data(), indices, indexCount);
+}
+
+void SdlSoftwareRenderer::flush() {
+    if (queue_.empty()) return;
+    if (into_.pixels)
+        queue_.drawInto(into_);
+    else
+        queue_.clear();  // nowhere to draw
 }
 
 void SdlSoftwareRenderer::present() {
+    flush();
     if (!surface_) return;
     if (!ownFrame_.empty())
         SDL_ConvertPixels(frame_.width, frame_.height, SDL_PIXELFORMAT_ARGB8888, ownFrame_.data(), frame_.width * 4,
@@ -205,6 +219,7 @@ void SdlSoftwareRenderer::present() {
 }
 
 bool SdlSoftwareRenderer::saveScreenshot(const std::string& path) {
+    flush();
     const int w = frame_.width, h = frame_.height;
     SDL_Surface* shot = w > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24) : nullptr;
     if (!shot) {

@@ -1,6 +1,8 @@
 // The window's renderer without a graphics driver: every triangle is drawn on the CPU (Raster.h)
 // straight into the window's own pixels, which SDL shows through the windowing system (shared
 // memory on X11). Textures and render targets are pictures in memory, kept premultiplied.
+// Drawing is queued and done when what it goes into changes or is shown (as a GPU would): a
+// texture is never changed or freed under queued drawing that samples it.
 //
 // Where OpenGL itself would only be a software rasteriser (no GPU, as under Xvfb), this is the
 // cheaper of the two: it loads no driver or shader compiler (about 80 MB and 40 ms at start-up),
@@ -37,7 +39,7 @@ public:
     void beginFrame(Color clear) override;
     void drawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
-    void endFrame() override {}
+    void endFrame() override { flush(); }
     bool saveScreenshot(const std::string& path) override;
     void present() override;
 
@@ -60,6 +62,8 @@ private:
     // The window's pixels for this frame: its surface, or the frame kept here when the surface's
     // layout is not 0xAARRGGBB words (converted into it when shown).
     bool takeWindowPixels();
+    // Does the queued drawing into what it was queued for.
+    void flush();
 
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;  // the window's, valid until it is resized
@@ -69,6 +73,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<RasterVertex> scratch_;  // one call's vertices in the pixels of what is drawn into
+    RasterQueue queue_;
     uint64_t textureRevision_ = 0;
     // Window pixels (y up) to the pixels of what is drawn into (y down): x - left, top - y.
     float drawLeft_ = 0, drawTop_ = 0;
