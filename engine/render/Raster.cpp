@@ -396,6 +396,8 @@ void drawRun(const Run& r, const RasterTexture* t, float x, float y) {
 // Texels in 16.16 fixed point; a value this close to a whole texel is made exactly whole, so
 // that runs drawn texel for pixel are found by drawRun.
 int64_t fixedTexels(float texels) {
+    constexpr float kFarthest = 1 << 30;  // texels; anything beyond samples an edge anyway
+    texels = std::clamp(texels, -kFarthest, kFarthest);
     return nearWhole(texels) ? int64_t(std::lround(texels)) << 16 : int64_t(std::llround(texels * kOne));
 }
 
@@ -407,6 +409,7 @@ bool setUp(Shape& s) {
         for (int k = 0; k < 4; ++k) planeThrough(a, b, c, a.channel[k], b.channel[k], c.channel[k], s.channel[k]);
     float top = INFINITY, bottom = -INFINITY;
     for (int i = 0; i < s.count; ++i) {
+        if (!std::isfinite(s.corner[i].x) || !std::isfinite(s.corner[i].y)) return false;
         top = std::min(top, s.corner[i].y);
         bottom = std::max(bottom, s.corner[i].y);
     }

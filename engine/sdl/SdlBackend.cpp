@@ -378,6 +378,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlOptions& options, std::s
         state->renderer = SdlRenderer::create(state->window, fontPath, boldPath, error);
     } else {
         state->renderer = SdlSoftwareRenderer::create(state->window, fontPath, boldPath, error);
+        if (!state->renderer) {
+            // A windowing system without pixels of its own (SDL2 on Wayland) shows them through
+            // SDL's texture instead.
+            logLine("renderer: " + error + "; showing the frame through SDL's texture");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+            state->renderer = SdlSoftwareRenderer::create(state->window, fontPath, boldPath, error);
+        }
     }
     if (!state->renderer) {
         error = "cannot draw: " + error;

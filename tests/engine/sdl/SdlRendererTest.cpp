@@ -174,6 +174,26 @@ TEST_P(SdlRendererTest, RegionsWrittenIntoAnEmptyTextureShowWhereTheyWereWritten
     expectPixel(124, 112, {0, 128, 0});  // window rows run up: 116 - 4 is inside rows 2..5
 }
 
+// Drawing waits in a batch or a queue: a texture changed or freed after a draw must not change
+// what that draw shows.
+TEST_P(SdlRendererTest, DrawingShowsATextureAsItWasWhenDrawn) {
+    const std::vector<uint32_t> red(16, 0xff0000ffu), green(16, 0x00ff00ffu);
+    const TextureHandle changed = renderer().createTexture(4, 4, red.data());
+    const TextureHandle freed = renderer().createTexture(4, 4, red.data());
+    renderer().beginFrame(Color::rgb(0x000000));
+    quad(changed, 10, 10, 30, 30);
+    renderer().updateTexture(changed, green.data());
+    quad(changed, 40, 10, 60, 30);
+    quad(freed, 70, 10, 90, 30);
+    renderer().releaseTexture(freed);
+    quad(freed, 100, 10, 120, 30);  // a freed texture draws nothing
+    readBack();
+    expectPixel(20, 20, {255, 0, 0});
+    expectPixel(50, 20, {0, 255, 0});
+    expectPixel(80, 20, {255, 0, 0});
+    expectPixel(110, 20, {0, 0, 0});
+}
+
 // Texts are kept by content: asking again gives the same picture, until the least recently
 // used make way for new ones; the texts drawn every frame stay.
 TEST_P(SdlRendererTest, TextCacheKeepsWhatIsDrawnAndDropsTheLeastRecentlyUsed) {
