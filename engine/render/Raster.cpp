@@ -298,33 +298,73 @@ bool staysInside(const Run& r, const RasterTexture& t) {
 
 #if defined(__SSE2__)
 // An upright run (its texture row does not change along it): the two texel rows and their
-// weights are the same for every pixel, and a pixel whose texel column is the last one's (a
-// picture drawn larger than its texels) reuses its blend of the two rows.
+// weights are the same for every pixel. Pixels go two at a time; a pixel whose texel column is
+// the last one's (a picture drawn larger than its texels) reuses its blend of the two rows.
+class UprightColumns {
+public:
+    UprightColumns(const Run& r, const RasterTexture& t)
+        : upper_(t.pixels + size_t(r.v >> 16) * size_t(t.stride)), lower_(upper_ + t.stride) {
+        const short fy = short((r.v >> 8) & 0xff);
+        down_ = _mm_set1_epi16(fy);
+        stay_ = _mm_set1_epi16(short(256 - fy));
+    }
+    // Texel columns x and x + 1 blended down the two rows, widened; false when all four are clear.
+    bool at(int64_t x, __m128i& column) {
+        if (x == lastX_) {
+            column = column_;
+            return !clear_;
+        }
+        lastX_ = x;
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper_ + x));
+        const __m128i lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower_ + x));
+        clear_ = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(upper, lower), zero)) == 0xffff;
+        column_ = clear_ ? zero
+                         : _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(upper, zero), stay_),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(lower, zero), down_)),
+                                          8);
+        column = column_;
+        return !clear_;
+    }
+
+private:
+    const uint32_t* upper_;
+    const uint32_t* lower_;
+    __m128i down_, stay_;
+    __m128i column_ = _mm_setzero_si128();
+    int64_t lastX_ = -1;
+    bool clear_ = true;
+};
+
 template <bool Tint>
 void uprightBilinearRun(const Run& r, const RasterTexture& t) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i wideTint = widenedTint(r.shape->color);
-    const uint32_t fy = uint32_t(r.v >> 8) & 0xff;
-    const __m128i down = _mm_set1_epi16(short(fy)), stay = _mm_set1_epi16(short(256 - fy));
-    const uint32_t* upperRow = t.pixels + size_t(r.v >> 16) * size_t(t.stride);
-    const uint32_t* lowerRow = upperRow + t.stride;
+    UprightColumns columns(r, t);
     int64_t u = r.u;
-    int64_t lastX = -1;
-    __m128i column = zero;
-    bool clear = true;
-    for (int i = 0; i < r.count; ++i, u += r.du) {
-        const int64_t x = u >> 16;
-        if (x != lastX) {
-            lastX = x;
-            const __m128i upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upperRow + x));
-            const __m128i lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lowerRow + x));
-            clear = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(upper, lower), zero)) == 0xffff;
-            if (clear) continue;
-            column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(upper, zero), stay),
-                                                  _mm_mullo_epi16(_mm_unpacklo_epi8(lower, zero), down)),
-                                    8);
-        }
-        if (clear) continue;
+    int i = 0;
+    for (; i + 2 <= r.count; i += 2, u += 2 * r.du) {
+        __m128i first, second;
+        const bool drawFirst = columns.at(u >> 16, first);
+        const bool drawSecond = columns.at((u + r.du) >> 16, second);
+        if (!drawFirst && !drawSecond) continue;
+        // Both pixels' left texels in one register, their right texels in another, and each
+        // pixel's weight in its four lanes.
+        const __m128i left = _mm_unpacklo_epi64(first, second), right = _mm_unpackhi_epi64(first, second);
+        const uint32_t fx = uint32_t((u >> 8) & 0xff) | uint32_t(((u + r.du) >> 8) & 0xff) << 16;
+        __m128i toRight = _mm_unpacklo_epi16(_mm_cvtsi32_si128(int(fx)), _mm_cvtsi32_si128(int(fx)));
+        toRight = _mm_unpacklo_epi32(toRight, toRight);
+        const __m128i toLeft = _mm_sub_epi16(_mm_set1_epi16(256), toRight);
+        __m128i texels =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, toLeft), _mm_mullo_epi16(right, toRight)), 8);
+        if (Tint) texels = times255Lanes(texels, wideTint);
+        uint32_t* to = r.pixels + i;
+        const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(to)), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(overLanes(texels, dst), zero));
+    }
+    if (i < r.count) {
+        __m128i column;
+        if (!columns.at(u >> 16, column)) return;
         const short fx = short((u >> 8) & 0xff);
         __m128i texel = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(column, _mm_set1_epi16(short(256 - fx))),
                                                      _mm_mullo_epi16(_mm_srli_si128(column, 8), _mm_set1_epi16(fx))),
