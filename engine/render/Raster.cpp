@@ -266,6 +266,9 @@ void copiedRun(const Run& r, const RasterTexture& t, int x, int y) {
 #if defined(__SSE2__)
     const __m128i wideTint = widenedTint(tint);
     for (; i + 4 <= r.count; i += 4) {
+        // The next run of this shape reads the row below: fetched a cache line at a time meanwhile
+        // (a hint only: it never faults, even past the texture).
+        if ((i & 15) == 0) _mm_prefetch(reinterpret_cast<const char*>(from + t.stride + i), _MM_HINT_T0);
         __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
         if (Tint) texels = tintedFour(texels, wideTint);
         blendFour(r.pixels + i, texels);
@@ -303,7 +306,8 @@ bool staysInside(const Run& r, const RasterTexture& t) {
 class UprightColumns {
 public:
     UprightColumns(const Run& r, const RasterTexture& t)
-        : upper_(t.pixels + size_t(r.v >> 16) * size_t(t.stride)), lower_(upper_ + t.stride) {
+        : upper_(t.pixels + size_t(r.v >> 16) * size_t(t.stride)), lower_(upper_ + t.stride),
+          below_(lower_ + t.stride) {
         const short fy = short((r.v >> 8) & 0xff);
         down_ = _mm_set1_epi16(fy);
         stay_ = _mm_set1_epi16(short(256 - fy));
@@ -315,6 +319,12 @@ public:
             return !clear_;
         }
         lastX_ = x;
+        // The run of the row below reads the row under these two: fetched a cache line at a time
+        // meanwhile (a hint only: it never faults, even past the texture).
+        if ((x & 15) == 0 || x - lastFetched_ >= 16) {
+            lastFetched_ = x;
+            _mm_prefetch(reinterpret_cast<const char*>(below_ + x), _MM_HINT_T0);
+        }
         const __m128i zero = _mm_setzero_si128();
         const __m128i upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper_ + x));
         const __m128i lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower_ + x));
@@ -330,9 +340,10 @@ public:
 private:
     const uint32_t* upper_;
     const uint32_t* lower_;
+    const uint32_t* below_;
     __m128i down_, stay_;
     __m128i column_ = _mm_setzero_si128();
-    int64_t lastX_ = -1;
+    int64_t lastX_ = -1, lastFetched_ = -16;
     bool clear_ = true;
 };
 
