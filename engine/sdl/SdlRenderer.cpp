@@ -18,8 +18,6 @@
 namespace engine {
 namespace {
 
-constexpr uint32_t kSlotBits = 20;
-constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 constexpr size_t kBatchReserve = 16384;  // vertices; a match frame needs a few thousand
 constexpr size_t kUploadScratchKept = 256 * 256;  // texels
 
@@ -106,7 +104,6 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const GlFunctions& gl, std::string 
     : SdlWindowRenderer(std::move(fontPath), std::move(boldFontPath)), window_(window), gl_(gl) {
     const auto* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
     es_ = version && std::string_view(version).find("OpenGL ES") != std::string_view::npos;
-    slots_.reserve(1024);
     batchVertices_.reserve(kBatchReserve);
     batchIndices_.reserve(kBatchReserve * 3 / 2);
     gl_.Enable(GL_BLEND);
@@ -124,10 +121,10 @@ SdlRenderer::SdlRenderer(SDL_Window* window, const GlFunctions& gl, std::string 
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (Slot& s : slots_) {
+    slots_.forEach([&](Slot& s) {
         if (s.framebuffer) gl_.DeleteFramebuffers(1, &s.framebuffer);
-        if (s.texture) gl_.DeleteTextures(1, &s.texture);
-    }
+        gl_.DeleteTextures(1, &s.texture);
+    });
     for (ProgramState& p : programs_)
         if (p.id) gl_.DeleteProgram(p.id);
     if (vertexBuffer_) gl_.DeleteBuffers(1, &vertexBuffer_);
@@ -181,41 +178,17 @@ Vec2 SdlRenderer::outputSize() const {
 // --- Textures -----------------------------------------------------------------------------------
 
 TextureHandle SdlRenderer::addTexture(GLuint texture, GLuint framebuffer, int width, int height) {
-    uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = uint32_t(slots_.size());
-        assert(index < kSlotMask);
-        slots_.emplace_back();
-    }
-    Slot& s = slots_[index];
-    s.texture = texture;
-    s.framebuffer = framebuffer;
-    s.width = width;
-    s.height = height;
-    return {(s.generation << kSlotBits) | (index + 1)};
-}
-
-const SdlRenderer::Slot* SdlRenderer::lookup(TextureHandle handle) const {
-    uint32_t index = (handle.id & kSlotMask) - 1;
-    if (!handle || index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[index];
-    return s.generation == (handle.id >> kSlotBits) && s.texture ? &s : nullptr;
+    return slots_.add({texture, framebuffer, width, height});
 }
 
 void SdlRenderer::releaseTexture(TextureHandle handle) {
-    uint32_t index = (handle.id & kSlotMask) - 1;
-    if (!handle || index >= slots_.size()) return;
-    Slot& s = slots_[index];
-    if (s.generation != (handle.id >> kSlotBits) || !s.texture) return;
-    if (batchTexture_ == s.texture) flush();  // the batch still samples it
-    if (s.framebuffer) gl_.DeleteFramebuffers(1, &s.framebuffer);
-    gl_.DeleteTextures(1, &s.texture);
-    s = {0, 0, 0, 0, (s.generation + 1) & ((1u << (32 - kSlotBits)) - 1)};
-    if (s.generation == 0) s.generation = 1;
-    freeSlots_.push_back(index);
+    const Slot* s = slots_.find(handle);
+    if (!s) return;
+    if (batchTexture_ == s->texture) flush();  // the batch still samples it
+    Slot gone;
+    slots_.remove(handle, gone);
+    if (gone.framebuffer) gl_.DeleteFramebuffers(1, &gone.framebuffer);
+    gl_.DeleteTextures(1, &gone.texture);
 }
 
 // Unsized RGBA with BGRA bytes: the driver keeps the window's own layout, no swizzle per texel.
@@ -259,13 +232,13 @@ TextureHandle SdlRenderer::createTexture(int width, int height, const uint32_t* 
 }
 
 void SdlRenderer::updateTexture(TextureHandle texture, const uint32_t* rgba) {
-    const Slot* s = lookup(texture);
+    const Slot* s = slots_.find(texture);
     if (s) updateTextureRegion(texture, 0, 0, s->width, s->height, rgba);
 }
 
 void SdlRenderer::updateTextureRegion(TextureHandle texture, int x, int y, int width, int height,
                                       const uint32_t* rgba) {
-    const Slot* s = lookup(texture);
+    const Slot* s = slots_.find(texture);
     if (!s || !rgba || width <= 0 || height <= 0) return;
     assert(x >= 0 && y >= 0 && x + width <= s->width && y + height <= s->height);
     if (batchTexture_ == s->texture) flush();  // what is batched was drawn with the old pixels
@@ -302,7 +275,7 @@ TextureHandle SdlRenderer::createTarget(int width, int height) {
 
 void SdlRenderer::beginTarget(TextureHandle target, Vec2 origin) {
     assert(!inTarget_ && "render targets do not nest");
-    const Slot* s = lookup(target);
+    const Slot* s = slots_.find(target);
     if (!s || !s->framebuffer) return;
     flush();
     gl_.BindFramebuffer(GL_FRAMEBUFFER, s->framebuffer);
@@ -358,7 +331,7 @@ void SdlRenderer::drawTriangles(TextureHandle texture, const Vertex* vertices, i
     if (vertexCount <= 0 || indexCount <= 0) return;
     GLuint glTexture = 0;
     if (texture) {
-        const Slot* s = lookup(texture);
+        const Slot* s = slots_.find(texture);
         if (!s) return;  // a dropped text image: nothing to draw
         glTexture = s->texture;
     }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TextureSlots.h"
 #include "engine/sdl/GlFunctions.h"
 #include "engine/sdl/SdlWindowRenderer.h"
 
@@ -58,13 +59,10 @@ protected:
     TextureHandle textTexture(int width, int height, uint32_t* pixels) override;
 
 private:
-    // Handles carry a slot and a generation, so a handle to a dropped text image draws nothing
-    // instead of whatever took its slot.
     struct Slot {
         GLuint texture = 0;
         GLuint framebuffer = 0;  // render targets only
         int width = 0, height = 0;
-        uint32_t generation = 1;
     };
     // What one draw call shares: the program picks tinted, sampled-only or solid colour.
     enum class Program : uint8_t { Tinted, Sampled, Solid };
@@ -82,7 +80,6 @@ private:
     SdlRenderer(SDL_Window* window, const GlFunctions& gl, std::string fontPath, std::string boldFontPath);
     bool buildPrograms(std::string& error);
     TextureHandle addTexture(GLuint texture, GLuint framebuffer, int width, int height);
-    const Slot* lookup(TextureHandle handle) const;
     // Pixels in the upload layout (uploadLayout): BGRA on desktop OpenGL, RGBA on ES.
     GLuint newTexture(int width, int height, const void* pixels, bool nearest);
     GLenum uploadLayout() const;
@@ -93,8 +90,7 @@ private:
     GlFunctions gl_;
     bool es_ = false;  // OpenGL ES 2 (WebGL 1) rather than desktop OpenGL
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> freeSlots_;
+    TextureSlots<Slot> slots_;  // a dropped text image's handle then draws nothing
     std::vector<uint32_t> uploadScratch_;  // BGRA texels on their way to a texture
 
     ProgramState programs_[3];

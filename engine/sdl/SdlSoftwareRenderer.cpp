@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr uint32_t kSlotBits = 20;
-constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 constexpr size_t kScratchReserve = 16384;  // vertices; a match frame needs a few thousand
 
 uint32_t channel(float v) { return uint32_t(clamp01(v) * 255.0f + 0.5f); }
@@ -49,7 +47,6 @@ std::unique_ptr<SdlSoftwareRenderer> SdlSoftwareRenderer::create(SDL_Window* win
 
 SdlSoftwareRenderer::SdlSoftwareRenderer(SDL_Window* window, std::string fontPath, std::string boldFontPath)
     : SdlWindowRenderer(std::move(fontPath), std::move(boldFontPath)), window_(window) {
-    slots_.reserve(1024);
     scratch_.reserve(kScratchReserve);
 }
 
@@ -62,56 +59,38 @@ Vec2 SdlSoftwareRenderer::outputSize() const {
 // --- Textures -----------------------------------------------------------------------------------
 
 TextureHandle SdlSoftwareRenderer::addSlot(int width, int height, bool target) {
-    uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = uint32_t(slots_.size());
-        assert(index < kSlotMask);
-        slots_.emplace_back();
-    }
-    Slot& s = slots_[index];
+    Slot s;
     s.pixels.assign(size_t(width) * size_t(height), 0);
     s.width = width;
     s.height = height;
     s.target = target;
-    return {(s.generation << kSlotBits) | (index + 1)};
-}
-
-SdlSoftwareRenderer::Slot* SdlSoftwareRenderer::lookup(TextureHandle handle) {
-    uint32_t index = (handle.id & kSlotMask) - 1;
-    if (!handle || index >= slots_.size()) return nullptr;
-    Slot& s = slots_[index];
-    return s.generation == (handle.id >> kSlotBits) && !s.pixels.empty() ? &s : nullptr;
+    return slots_.add(std::move(s));
 }
 
 void SdlSoftwareRenderer::releaseTexture(TextureHandle handle) {
-    Slot* s = lookup(handle);
+    const Slot* s = slots_.find(handle);
     if (!s) return;
     assert(!(inTarget_ && into_.pixels == s->pixels.data()) && "a target is released while drawn into");
-    flush();
-    std::vector<uint32_t>().swap(s->pixels);
-    s->generation = (s->generation + 1) & ((1u << (32 - kSlotBits)) - 1);
-    if (s->generation == 0) s->generation = 1;
-    freeSlots_.push_back(uint32_t(s - slots_.data()));
+    flush();  // queued drawing may sample it
+    Slot gone;
+    slots_.remove(handle, gone);
 }
 
 TextureHandle SdlSoftwareRenderer::createTexture(int width, int height, const uint32_t* rgba) {
     if (width <= 0 || height <= 0) return {};
     TextureHandle handle = addSlot(width, height, false);
-    if (rgba) std::transform(rgba, rgba + size_t(width) * size_t(height), lookup(handle)->pixels.begin(),
+    if (rgba) std::transform(rgba, rgba + size_t(width) * size_t(height), slots_.find(handle)->pixels.begin(),
                              premultipliedPixel);
     return handle;
 }
 
 void SdlSoftwareRenderer::updateTexture(TextureHandle texture, const uint32_t* rgba) {
-    if (const Slot* s = lookup(texture)) updateTextureRegion(texture, 0, 0, s->width, s->height, rgba);
+    if (const Slot* s = slots_.find(texture)) updateTextureRegion(texture, 0, 0, s->width, s->height, rgba);
 }
 
 void SdlSoftwareRenderer::updateTextureRegion(TextureHandle texture, int x, int y, int width, int height,
                                               const uint32_t* rgba) {
-    Slot* s = lookup(texture);
+    Slot* s = slots_.find(texture);
     if (!s || !rgba || width <= 0 || height <= 0) return;
     assert(x >= 0 && y >= 0 && x + width <= s->width && y + height <= s->height);
     flush();
@@ -125,7 +104,7 @@ void SdlSoftwareRenderer::updateTextureRegion(TextureHandle texture, int x, int 
 
 TextureHandle SdlSoftwareRenderer::textTexture(int width, int height, uint32_t* pixels) {
     TextureHandle handle = addSlot(width, height, false);
-    std::copy_n(pixels, size_t(width) * size_t(height), lookup(handle)->pixels.begin());
+    std::copy_n(pixels, size_t(width) * size_t(height), slots_.find(handle)->pixels.begin());
     return handle;
 }
 
@@ -136,7 +115,7 @@ TextureHandle SdlSoftwareRenderer::createTarget(int width, int height) {
 
 void SdlSoftwareRenderer::beginTarget(TextureHandle target, Vec2 origin) {
     assert(!inTarget_ && "render targets do not nest");
-    Slot* s = lookup(target);
+    Slot* s = slots_.find(target);
     if (!s || !s->target) return;
     flush();
     into_ = {s->pixels.data(), s->width, s->height, s->width};
@@ -187,7 +166,7 @@ void SdlSoftwareRenderer::drawTriangles(TextureHandle texture, const Vertex* ver
     if (vertexCount <= 0 || indexCount <= 0 || !into_.pixels) return;
     RasterTexture texels;
     if (texture) {
-        const Slot* s = lookup(texture);
+        const Slot* s = slots_.find(texture);
         if (!s) return;  // a dropped text image: nothing to draw
         // Render targets are drawn back texel for pixel, so they sample the nearest texel.
         texels = {s->pixels.data(), s->width, s->height, s->width, s->target};

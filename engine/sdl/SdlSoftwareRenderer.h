@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/render/Raster.h"
+#include "engine/render/TextureSlots.h"
 #include "engine/sdl/SdlWindowRenderer.h"
 
 namespace engine {
@@ -47,18 +48,14 @@ protected:
     TextureHandle textTexture(int width, int height, uint32_t* pixels) override;
 
 private:
-    // Handles carry a slot and a generation, so a handle to a dropped text image draws nothing
-    // instead of whatever took its slot.
     struct Slot {
         std::vector<uint32_t> pixels;  // premultiplied 0xAARRGGBB, rows packed
         int width = 0, height = 0;
         bool target = false;
-        uint32_t generation = 1;
     };
 
     SdlSoftwareRenderer(SDL_Window* window, std::string fontPath, std::string boldFontPath);
     TextureHandle addSlot(int width, int height, bool target);
-    Slot* lookup(TextureHandle handle);
     // The window's pixels for this frame: its surface, or the frame kept here when the surface's
     // layout is not 0xAARRGGBB words (converted into it when shown).
     bool takeWindowPixels();
@@ -70,8 +67,7 @@ private:
     std::vector<uint32_t> ownFrame_;  // only for surfaces of another layout
     RasterPicture frame_;             // where the window's pixels are drawn
     RasterPicture into_;              // the frame, or the target being drawn
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> freeSlots_;
+    TextureSlots<Slot> slots_;  // a dropped text image's handle then draws nothing
     std::vector<RasterVertex> scratch_;  // one call's vertices in the pixels of what is drawn into
     RasterQueue queue_;
     uint64_t textureRevision_ = 0;

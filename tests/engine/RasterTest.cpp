@@ -1,13 +1,15 @@
 // The software rasteriser against the rules OpenGL draws by: which pixels a shape covers (centres
 // inside, shared edges drawn once), texel-for-pixel copies, bilinear sampling and its clamped
 // edges, tints and premultiplied blending, colours across a shape, clipping at the picture's
-// sides, and a quad drawn whole giving the same pixels as its two triangles drawn apart.
+// sides, and a quad drawn whole giving the same pixels as its two triangles drawn apart; and the
+// handles the renderers give their textures.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "engine/render/Raster.h"
+#include "engine/render/TextureSlots.h"
 
 using namespace engine;
 
@@ -136,3 +138,19 @@ TEST(RasterTest, ShapesReachingPastThePictureAreCutAtItsSides) {
 }
 
 }  // namespace
+
+// A renderer's handles: one to a freed texture finds nothing, even once its slot holds another.
+TEST(TextureSlotsTest, AFreedHandleFindsNothingAfterItsSlotIsTakenAgain) {
+    engine::TextureSlots<int> slots;
+    const engine::TextureHandle first = slots.add(1);
+    int removed = 0;
+    ASSERT_TRUE(slots.remove(first, removed));
+    EXPECT_EQ(removed, 1);
+    const engine::TextureHandle second = slots.add(2);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(slots.find(first), nullptr);
+    ASSERT_NE(slots.find(second), nullptr);
+    EXPECT_EQ(*slots.find(second), 2);
+    EXPECT_FALSE(slots.remove(first, removed)) << "freed twice";
+    EXPECT_EQ(slots.find(engine::TextureHandle{}), nullptr);
+}
