@@ -2,11 +2,12 @@
 //
 // Each shape (a triangle, or a quad drawn whole) is set up once when queued: its corners, the
 // planes its texture coordinates and colours follow, the rows it spans. Drawing walks it row by
-// row: each row's run of covered
-// pixels comes from where its centre line crosses the shape's edges, and the run is drawn by a
-// kernel chosen once per shape. Texture coordinates step across a run in 16.16 fixed point, in
-// texel units with texel centres on whole numbers; channels blend two at a time in the
-// 0x00ff00ff lanes of a word.
+// row, a band of rows at a time: each row's run of covered pixels comes from where its centre
+// line crosses the shape's edges, and the run is drawn by the kernel that fits it (a copy, an
+// upright or a turned bilinear blend, a solid colour). Texture coordinates step across a run in
+// 16.16 fixed point, in texel units with texel centres on whole numbers. Kernels work on four or
+// two pixels at a time in SSE2 where the processor has it (16-bit lanes), else one at a time with
+// two channels in the 0x00ff00ff lanes of a word.
 #include "engine/render/Raster.h"
 
 #include <algorithm>
