@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -62,8 +63,8 @@ constexpr Uint32 kPlatformWindowFlags = 0;
 #endif
 
 // Whether the system has a GPU its OpenGL could drive: a direct rendering device (Linux). Without
-// one, OpenGL is Mesa's software rasteriser, which the game's own outdraws in a fraction of the
-// memory; so is it when the player asks Mesa for it.
+// one, OpenGL would be Mesa's software rasteriser, and the game's own draws the same frames in far
+// less memory and CPU. LIBGL_ALWAYS_SOFTWARE asks for Mesa's software rasteriser as well.
 bool hasGpu() {
     if (kBrowser) return true;
     if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::string_view(soft) != "0")
