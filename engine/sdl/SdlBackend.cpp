@@ -42,7 +42,9 @@ constexpr size_t kMaxFingers = 10;
 // The end of a capped frame is waited out awake. The main thread's timer slack is cut to a
 // microsecond when the window opens, so its sleeps end close to when they were asked to.
 constexpr double kFrameSpinSeconds = 0.0001;
+#ifdef __linux__
 constexpr unsigned long kTimerSlackNanoseconds = 1000;
+#endif
 
 // Mesa's software rasteriser (llvmpipe: what Xvfb and a desktop without a GPU give) starts a
 // thread per core and wakes every one of them for each frame. Each extra thread costs CPU of its
