@@ -233,7 +233,7 @@ inline uint32_t bilinearAt(const RasterTexture& t, int64_t u, int64_t v) {
     return mixed(top, bottom, fy);
 }
 
-// The colour at a run's pixel i, for shapes whose colour changes across them.
+// The colour at the pixel centred on (x, y), for shapes whose colour changes across them.
 uint32_t colorAt(const Shape& s, float x, float y) {
     uint32_t c = 0;
     for (int k = 0; k < 4; ++k) {
@@ -256,7 +256,6 @@ void solidRun(const Run& r) {
 #endif
     for (; i < r.count; ++i) r.pixels[i] = over(c, r.pixels[i]);
 }
-
 
 // Texel for pixel from one row of the texture, starting at texel (x, y); the run stays inside.
 template <bool Tint>
