@@ -575,11 +575,4 @@ void RasterQueue::clear() {
     textures_.clear();
 }
 
-void rasterTriangles(const RasterPicture& into, const RasterTexture* texture, const RasterVertex* vertices,
-                     const int* indices, int indexCount) {
-    RasterQueue queue;
-    queue.add(texture, vertices, indices, indexCount);
-    queue.drawInto(into);
-}
-
 }  // namespace engine

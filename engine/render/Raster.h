@@ -76,10 +76,6 @@ private:
     std::vector<RasterTexture> textures_;
 };
 
-// One-off drawing: the triangles drawn at once (a queue made for the call).
-void rasterTriangles(const RasterPicture& into, const RasterTexture* texture, const RasterVertex* vertices,
-                     const int* indices, int indexCount);
-
 // --- Details ------------------------------------------------------------------------------------
 
 namespace raster_detail {

@@ -23,8 +23,13 @@ struct Picture {
     int width, height;
     std::vector<uint32_t> pixels;
     Picture(int w, int h, uint32_t fill = kBackground) : width(w), height(h), pixels(size_t(w) * size_t(h), fill) {}
-    RasterPicture view() { return {pixels.data(), width, height, width}; }
     uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    // The triangles drawn at once, as a queue of their own.
+    void draw(const RasterTexture* texture, const RasterVertex* vertices, const int* indices, int indexCount) {
+        RasterQueue queue;
+        queue.add(texture, vertices, indices, indexCount);
+        queue.drawInto({pixels.data(), width, height, width});
+    }
 };
 
 int channel(uint32_t p, int shift) { return int((p >> shift) & 0xff); }
@@ -45,8 +50,8 @@ TEST(RasterTest, CoversThePixelsWhoseCentresAreInsideAndSharedEdgesOnce) {
     RasterVertex left[4], right[4];
     rectangle(left, 1.2f, 1, 5.5f, 7, kHalfRed);
     rectangle(right, 5.5f, 1, 10.7f, 7, kHalfRed);
-    rasterTriangles(p.view(), nullptr, left, kQuad, 6);
-    rasterTriangles(p.view(), nullptr, right, kQuad, 6);
+    p.draw(nullptr, left, kQuad, 6);
+    p.draw(nullptr, right, kQuad, 6);
     const uint32_t once = p.at(3, 3);
     EXPECT_EQ(channel(once, 16), 0x80);
     for (int y = 0; y < 8; ++y)
@@ -65,10 +70,10 @@ TEST(RasterTest, ATurnedQuadDrawsAsItsTwoTrianglesApart) {
                          {22.6f, 32.5f, 1, 1, 0xffffffffu},
                          {2.2f, 24.4f, 0, 1, 0xffffffffu}};
     Picture whole(40, 40), apart(40, 40);
-    rasterTriangles(whole.view(), &texture, v, kQuad, 6);
+    whole.draw(&texture, v, kQuad, 6);
     const int first[3] = {0, 1, 2}, second[3] = {0, 2, 3};
-    rasterTriangles(apart.view(), &texture, v, first, 3);
-    rasterTriangles(apart.view(), &texture, v, second, 3);
+    apart.draw(&texture, v, first, 3);
+    apart.draw(&texture, v, second, 3);
     // The same pixels are covered; texels may round a step apart (each triangle has its own
     // interpolation planes).
     for (int y = 0; y < 40; ++y)
@@ -88,11 +93,11 @@ TEST(RasterTest, SamplesTexelForPixelBilinearlyBetweenAndClampedAtTheEdges) {
     Picture p(8, 1);
     RasterVertex v[4];
     rectangle(v, 0, 0, 2, 1, 0xffffffffu);  // texel for pixel
-    rasterTriangles(p.view(), &texture, v, kQuad, 6);
+    p.draw(&texture, v, kQuad, 6);
     EXPECT_EQ(p.at(0, 0), texels[0]);
     EXPECT_EQ(p.at(1, 0), texels[1]);
     rectangle(v, 3, 0, 8, 1, 0xffffffffu);  // stretched over five pixels
-    rasterTriangles(p.view(), &texture, v, kQuad, 6);
+    p.draw(&texture, v, kQuad, 6);
     EXPECT_EQ(p.at(3, 0), texels[0]) << "clamped at the left edge";
     EXPECT_EQ(p.at(7, 0), texels[1]) << "clamped at the right edge";
     EXPECT_NEAR(channel(p.at(5, 0), 16), 128, 2) << "halfway between the texels";
@@ -108,7 +113,7 @@ TEST(RasterTest, TintsAndBlendsPremultipliedAlongEveryRunLength) {
         Picture p(width, 1, 0xff0000ffu);  // over blue
         RasterVertex v[4];
         rectangle(v, 0, 0, float(width), 1, 0x80808080u);  // half of every channel
-        rasterTriangles(p.view(), &texture, v, kQuad, 6);
+        p.draw(&texture, v, kQuad, 6);
         EXPECT_EQ(p.at(0, 0), 0xff8080ffu) << "white at half over blue, width " << width;
         for (int x = 1; x < width; ++x) EXPECT_EQ(p.at(x, 0), 0xff4000bfu) << x << " of " << width;
     }
@@ -119,7 +124,7 @@ TEST(RasterTest, ColoursChangeAcrossAShapeWhoseCornersDiffer) {
     RasterVertex v[4];
     rectangle(v, 0, 0, 11, 1, 0xff000000u);
     v[1].color = v[2].color = 0xffff0000u;  // black on the left to red on the right
-    rasterTriangles(p.view(), nullptr, v, kQuad, 6);
+    p.draw(nullptr, v, kQuad, 6);
     EXPECT_NEAR(channel(p.at(0, 0), 16), 12, 1);
     EXPECT_NEAR(channel(p.at(5, 0), 16), 128, 1);
     EXPECT_NEAR(channel(p.at(10, 0), 16), 243, 1);
@@ -129,11 +134,11 @@ TEST(RasterTest, ShapesReachingPastThePictureAreCutAtItsSides) {
     Picture p(8, 8);
     RasterVertex v[4];
     rectangle(v, -100, -50, 4, 200, 0xffffffffu);
-    rasterTriangles(p.view(), nullptr, v, kQuad, 6);
+    p.draw(nullptr, v, kQuad, 6);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) EXPECT_EQ(p.at(x, y), x < 4 ? 0xffffffffu : kBackground);
     rectangle(v, 1e9f, 1e9f, 2e9f, 2e9f, 0xffffffffu);  // nowhere near: nothing drawn, no fault
-    rasterTriangles(p.view(), nullptr, v, kQuad, 6);
+    p.draw(nullptr, v, kQuad, 6);
     EXPECT_EQ(p.at(7, 7), kBackground);
 }
 
