@@ -291,12 +291,26 @@ void sampledRun(const Run& r, const RasterTexture& t) {
     }
 }
 
-// Whether every sample of a bilinear run finds its four texels inside the texture.
-bool staysInside(const Run& r, const RasterTexture& t) {
-    const int64_t lastU = r.u + r.du * (r.count - 1), lastV = r.v + r.dv * (r.count - 1);
-    const int64_t maxX = int64_t(t.width - 2) << 16, maxY = int64_t(t.height - 2) << 16;
-    return std::min(r.u, lastU) >= 0 && std::min(r.v, lastV) >= 0 && (std::max(r.u, lastU) >> 16 << 16) <= maxX &&
-           (std::max(r.v, lastV) >> 16 << 16) <= maxY;
+// Narrows the pixels [first, end) of a run to those whose coordinate start + step * i lies in
+// [0, limit): 16.16 texels, limit the last texel whose right (or lower) neighbour is still inside.
+void narrowToInside(int64_t start, int64_t step, int64_t limit, int& first, int& end) {
+    int64_t lo = 0, hi = end;  // i in [lo, hi)
+    if (step > 0) {
+        lo = start >= 0 ? 0 : (step - 1 - start) / step;
+        hi = start >= limit ? 0 : (limit - 1 - start) / step + 1;
+    } else if (step < 0) {
+        lo = start < limit ? 0 : (start - limit) / -step + 1;
+        hi = start < 0 ? 0 : start / -step + 1;
+    } else if (start < 0 || start >= limit) {
+        hi = 0;
+    }
+    first = int(std::max<int64_t>(first, std::min<int64_t>(lo, end)));
+    end = int(std::max<int64_t>(first, std::min<int64_t>(hi, end)));
+}
+
+// The pixels [first, end) of a run, as a run of their own.
+Run partOf(const Run& r, int first, int end) {
+    return {r.pixels + first, end - first, r.u + r.du * first, r.du, r.v + r.dv * first, r.dv, r.shape};
 }
 
 #if defined(__SSE2__)
@@ -385,12 +399,10 @@ void uprightBilinearRun(const Run& r, const RasterTexture& t) {
         r.pixels[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(overLanes(texel, dst), zero)));
     }
 }
-#endif
 
+// A bilinear run every sample of which finds its four texels inside the texture.
 template <bool Tint>
-void bilinearRun(const Run& r, const RasterTexture& t) {
-#if defined(__SSE2__)
-    if (!staysInside(r, t)) return sampledRun<true, Tint>(r, t);
+void insideBilinearRun(const Run& r, const RasterTexture& t) {
     if (r.dv == 0) return uprightBilinearRun<Tint>(r, t);
     const __m128i zero = _mm_setzero_si128();
     const __m128i wideTint = widenedTint(r.shape->color);
@@ -407,6 +419,21 @@ void bilinearRun(const Run& r, const RasterTexture& t) {
         const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(r.pixels[i])), zero);
         r.pixels[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(overLanes(texel, dst), zero)));
     }
+}
+#endif
+
+// Only the pixels whose samples reach past the texture's edges (a picture's outer pixels, drawn
+// at a fractional offset) take the clamped path; the rest go four texels at a time.
+template <bool Tint>
+void bilinearRun(const Run& r, const RasterTexture& t) {
+#if defined(__SSE2__)
+    int first = 0, end = r.count;
+    narrowToInside(r.u, r.du, int64_t(t.width - 1) << 16, first, end);
+    narrowToInside(r.v, r.dv, int64_t(t.height - 1) << 16, first, end);
+    if (first == end) return sampledRun<true, Tint>(r, t);
+    if (first > 0) sampledRun<true, Tint>(partOf(r, 0, first), t);
+    insideBilinearRun<Tint>(partOf(r, first, end), t);
+    if (end < r.count) sampledRun<true, Tint>(partOf(r, end, r.count), t);
 #else
     sampledRun<true, Tint>(r, t);
 #endif

@@ -1,10 +1,12 @@
 // The software rasteriser against the rules OpenGL draws by: which pixels a shape covers (centres
 // inside, shared edges drawn once), texel-for-pixel copies, bilinear sampling and its clamped
-// edges, tints and premultiplied blending, colours across a shape, clipping at the picture's
+// edges (a picture at any offset, scale and turn matching the clamped blend of four texels),
+// tints and premultiplied blending, colours across a shape, clipping at the picture's
 // sides, and a quad drawn whole giving the same pixels as its two triangles drawn apart; and the
 // handles the renderers give their textures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -102,6 +104,62 @@ TEST(RasterTest, SamplesTexelForPixelBilinearlyBetweenAndClampedAtTheEdges) {
     EXPECT_EQ(p.at(7, 0), texels[1]) << "clamped at the right edge";
     EXPECT_NEAR(channel(p.at(5, 0), 16), 128, 2) << "halfway between the texels";
     EXPECT_NEAR(channel(p.at(5, 0), 0), 128, 2);
+}
+
+// The bilinear blend of the four texels round (u, v), in texels with centres on whole numbers,
+// clamped at the edges: what every sample must give, wherever the picture lies.
+uint32_t referenceSample(const std::vector<uint32_t>& texels, int w, int h, float u, float v) {
+    const int x = int(std::floor(u)), y = int(std::floor(v));
+    const float fx = u - float(x), fy = v - float(y);
+    auto texel = [&](int tx, int ty) { return texels[size_t(std::clamp(ty, 0, h - 1) * w + std::clamp(tx, 0, w - 1))]; };
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        auto c = [&](int tx, int ty) { return float(channel(texel(tx, ty), shift)); };
+        const float top = c(x, y) * (1 - fx) + c(x + 1, y) * fx, bottom = c(x, y + 1) * (1 - fx) + c(x + 1, y + 1) * fx;
+        out |= uint32_t(std::lround(top * (1 - fy) + bottom * fy)) << shift;
+    }
+    return out;
+}
+
+// A picture drawn at fractional offsets, scaled and turned: the samples by its edges reach past
+// the texture and are clamped, those inside are blended from four texels, and the two meet.
+TEST(RasterTest, BilinearSamplesMatchTheClampedBlendAcrossThePicture) {
+    constexpr int w = 9, h = 7;
+    std::vector<uint32_t> texels(size_t(w) * h);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = uint32_t(i * 2654435761u) | 0xff000000u;
+    const RasterTexture texture{texels.data(), w, h, w, false};
+    const struct {
+        const char* what;
+        float x, y, scale, angle;
+    } cases[] = {
+        {"shifted a fraction", 3.37f, 2.81f, 1.0f, 0},    {"enlarged", 2.5f, 1.25f, 2.3f, 0},
+        {"shrunk", 4.1f, 3.6f, 0.8f, 0},                  {"turned", 14.2f, 3.3f, 2.0f, 0.4f},
+        {"turned the other way", 6.6f, 17.9f, 1.7f, -0.7f},
+    };
+    for (const auto& c : cases) {
+        Picture p(40, 40);
+        const float cs = std::cos(c.angle) * c.scale, sn = std::sin(c.angle) * c.scale;
+        const float ex[2] = {cs * w, sn * w}, ey[2] = {-sn * h, cs * h};  // the picture's sides
+        RasterVertex v[4] = {{c.x, c.y, 0, 0, 0xffffffffu},
+                             {c.x + ex[0], c.y + ex[1], 1, 0, 0xffffffffu},
+                             {c.x + ex[0] + ey[0], c.y + ex[1] + ey[1], 1, 1, 0xffffffffu},
+                             {c.x + ey[0], c.y + ey[1], 0, 1, 0xffffffffu}};
+        p.draw(&texture, v, kQuad, 6);
+        const float det = ex[0] * ey[1] - ex[1] * ey[0];
+        int compared = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                // Where the pixel centre lies across the picture, 0..1 each way.
+                const float px = float(x) + 0.5f - c.x, py = float(y) + 0.5f - c.y;
+                const float a = (px * ey[1] - py * ey[0]) / det, b = (py * ex[0] - px * ex[1]) / det;
+                if (a < 0.01f || a > 0.99f || b < 0.01f || b > 0.99f) continue;  // edges: coverage decides
+                const uint32_t want = referenceSample(texels, w, h, a * w - 0.5f, b * h - 0.5f);
+                for (int shift = 0; shift < 32; shift += 8)
+                    ASSERT_NEAR(channel(p.at(x, y), shift), channel(want, shift), 2) << c.what << " at " << x << "," << y;
+                ++compared;
+            }
+        EXPECT_GT(compared, w * h / 2) << c.what;
+    }
 }
 
 // Every width from 1 to 9 pixels, so the four-at-a-time and the one-at-a-time paths meet.
