@@ -15,6 +15,11 @@ struct GraphicDraw {
     RectFrame frame;
     Color tint = colors::white;   // group alpha and button state, multiplied into the colour
     float pixelsPerUnit = 1;      // window pixels per canvas unit at the canvas root
+
+    // The shift (window pixels) that puts `corner` (local units) on the pixel grid when the
+    // graphic is drawn unrotated at the canvas scale, so that its picture or glyphs land texel
+    // for pixel and stay crisp; none when it is turned or scaled.
+    Vec2 pixelGridShift(Vec2 corner) const;
 };
 
 class Graphic : public Component {

@@ -219,6 +219,9 @@ void Image::draw(UiBatch& batch, const GraphicDraw& how) const {
     const Rect whole{0, 0, 1, 1};
     const bool trimmed = sprite.valid() && sprite.trimmed();
     UnitMap map{how.frame.toScreen, area, sprite.valid() ? sprite.uv : whole, trimmed ? sprite.content : whole, trimmed, c};
+    const Vec2 shift = how.pixelGridShift({area.x, area.y});
+    map.toScreen.tx += shift.x;
+    map.toScreen.ty += shift.y;
     if (sprite.valid() && !sliceBorder.empty()) {
         drawSliced(batch, *this, map);
         return;

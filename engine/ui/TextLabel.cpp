@@ -21,16 +21,6 @@ int pixelSizeOf(int fontSize, float pixelsPerUnit) {
     return std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
 }
 
-// An unrotated text at the canvas scale lands on whole pixels, so glyphs stay crisp: the shift
-// that puts `corner` (in window pixels) on the pixel grid, or none.
-Vec2 snapShift(const Affine2& m, float pixelsPerUnit, Vec2 corner) {
-    const bool aligned = m.b == 0 && m.c == 0 && std::abs(m.a - pixelsPerUnit) < 1e-4f &&
-                         std::abs(m.d - pixelsPerUnit) < 1e-4f;
-    if (!aligned) return {};
-    const Vec2 p = m.apply(corner);
-    return {std::round(p.x) - p.x, std::round(p.y) - p.y};
-}
-
 // A quad over [lo, hi] in local units, its texture spanning u0..u1 across it.
 void drawQuad(UiBatch& batch, TextureHandle tex, Vec2 lo, Vec2 hi, Color c, const Affine2& m, Vec2 shift = {},
               float u0 = 0, float u1 = 1) {
@@ -126,7 +116,7 @@ void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor al
     const Vec2 size = image.size / ppu;
     const Vec2 at = alignIn(how.frame.rect, size, alignment);
     const Affine2& m = how.frame.toScreen;
-    drawQuad(batch, image.texture, at, at + size, c, m, snapShift(m, ppu, at));
+    drawQuad(batch, image.texture, at, at + size, c, m, how.pixelGridShift(at));
 }
 
 // Drawn back to front: the selection, the text, the composition's underline, the caret.
@@ -177,7 +167,7 @@ void TextLabel::drawField(UiBatch& batch, const GraphicDraw& how) const {
         const Vec2 lo{at.x + xOf(selectionStart), at.y}, hi{at.x + xOf(selectionEnd), at.y + lineHeight};
         drawClipped(batch, TextureHandle{}, lo, hi, edit.selectionColor * how.tint, m, left, right);
     }
-    if (image.texture) drawClipped(batch, image.texture, at, at + size, c, m, left, right, snapShift(m, ppu, at));
+    if (image.texture) drawClipped(batch, image.texture, at, at + size, c, m, left, right, how.pixelGridShift(at));
     if (composing) {
         const float thickness = std::max(1.0f / ppu, fontSize * 0.05f);
         const Vec2 lo{at.x + xOf(caret), at.y + lineHeight * 0.08f};

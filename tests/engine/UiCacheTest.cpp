@@ -163,20 +163,22 @@ TEST_F(UiCacheTest, StillPanelIsOnePictureAndAnyChangeRepaintsIt) {
 }
 
 TEST_F(UiCacheTest, PictureLiesOnWholePixelsAndFollowsTheGroup) {
+    panelRect.sizeDelta = {200.5f, 120};
     settle();
     const Vertex* quad = renderer.frame[0].vertices.data();
-    EXPECT_EQ(quad[0].position, (Vec2{100, 50})) << "the panel starts a quarter pixel in";
-    EXPECT_EQ(quad[2].position, (Vec2{301, 170}));
+    EXPECT_EQ(quad[0].position, (Vec2{100, 50})) << "the panel, a quarter pixel in, is put on the pixel grid";
+    EXPECT_EQ(quad[2].position, (Vec2{301, 170})) << "its side half a pixel out is rounded out";
     EXPECT_EQ(renderer.paintOrigin, (Vec2{100, 50}));
 
     panelRect.anchoredPosition = {400, 300};
+    panelRect.sizeDelta = {199.5f, 120};
     draw();
     EXPECT_FALSE(renderer.drewPictureOnly());
     draw();
     EXPECT_EQ(renderer.paints, 1);
     ASSERT_TRUE(renderer.drewPictureOnly());
     EXPECT_EQ(renderer.frame[0].vertices[0].position, (Vec2{400, 300}));
-    EXPECT_EQ(renderer.created, 2) << "a quarter pixel less wide: a new picture";
+    EXPECT_EQ(renderer.created, 2) << "a pixel less wide: a new picture";
     EXPECT_EQ(renderer.released, (std::vector<uint32_t>{TargetRecorder::kTargetBase + 1}));
 }
 

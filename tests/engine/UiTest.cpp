@@ -385,6 +385,36 @@ TEST_F(UiTest, TextIsRenderedAtTheCanvasScaleAndAligned) {
     EXPECT_NEAR(drawn.y, 300 - 50, 1e-3f);
 }
 
+// Drawn unturned at the canvas scale, a picture or a text is moved onto the pixel grid, so its
+// texels land on pixels; turned or scaled, it is drawn where it lies.
+TEST_F(UiTest, UnscaledPicturesAndTextLandOnWholePixels) {
+    const struct {
+        const char* what;
+        Vec3 scale;
+        float rotation;
+        bool snapped;
+    } cases[] = {{"as laid out", {1, 1, 1}, 0, true}, {"swelling", {1.03f, 1.03f, 1}, 0, false},
+                 {"turned", {1, 1, 1}, 10, false}};
+    for (const auto& c : cases) {
+        SceneObject& picture = element("Picture", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100.3f, 50.6f}, {40, 20}, c.scale, c.rotation});
+        picture.addComponent<Image>().drawWithoutSprite = true;
+        SceneObject& caption = box("Caption", nullptr, {200.7f, 80.2f}, {60, 20});
+        caption.transform().setLocalScale(c.scale);
+        caption.transform().setLocalRotation(c.rotation);
+        TextLabel& label = caption.addComponent<TextLabel>();
+        label.text = "GO";
+        label.alignment = TextAnchor::LowerLeft;
+        draw();
+        ASSERT_GE(renderer.triangles.size(), 4u) << c.what;
+        const Vec2 image = renderer.triangles[0].v[0].position, text = renderer.triangles[2].v[0].position;
+        EXPECT_EQ(image == (Vec2{100, 51}), c.snapped) << c.what << ": the picture at " << image.x << "," << image.y;
+        EXPECT_EQ(text == (Vec2{201, 80}), c.snapped) << c.what << ": the text at " << text.x << "," << text.y;
+        scene.destroy(picture);
+        scene.destroy(caption);
+        scene.frame(kDt);
+    }
+}
+
 // The recording renderer measures half the pixel size per byte: 10 px a byte at size 20, so
 // "…" (3 bytes) takes 30 px and a Korean syllable 30 px.
 TEST_F(UiTest, AnEllipsisLabelCutsATooWideTextToFit) {
