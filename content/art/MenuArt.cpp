@@ -102,10 +102,13 @@ engine::RgbaImage DrawLock() {
 // --- Start buttons ----------------------------------------------------------------------------
 
 // A glossy pill with slanted light bands and a round emblem at its left end; the label goes
-// in the rest (x 124..364 of 384). Pressed, the face sinks by 4 pixels.
+// in the rest (x 124..364 of 384). Pressed, the face sinks by 4 pixels. Laid out on 384 x 128 and
+// made at 360 x 120, the size the menu shows it at, so that at rest it is drawn texel for pixel.
 engine::RgbaImage DrawBigButton(Color face, bool pressed, void (*emblem)(VectorCanvas&, Vec2, Color)) {
     constexpr float W = 384, H = 128, R = 46;
-    VectorCanvas c{int(W), int(H)};
+    constexpr float kShown = 360 / W;
+    VectorCanvas c{int(W * kShown), int(H * kShown)};
+    c.pushTransform(engine::Affine2::trs({0, 0}, 0, {kShown, kShown}));
     const float drop = pressed ? 4 : 0;
     c.fillRoundedRect({0, 0, W, H - 2}, R + 2, kInk);
     RaisedBody(c, {2, 2, W - 4, H - 6}, R, face, pressed);

@@ -317,7 +317,7 @@ private:
     void BuildStart(Transform& tTop) {
         RectTransform& start = Box(tTop, "Start", {1, 0.5f}, {0.5f, 0.5f}, {kColumnX, -168}, {kColumnWidth, 120});
         mMenu.startButton = &PictureButton(start, mBook, "ui/button/start", "Btn_GameStart");
-        AddBreathing(start.sceneObject());
+        AddBeat(start.sceneObject());
         // The label area of the picture is x 124..364 of its 384.
         RectTransform& label = Box(start.transform(), "Label", {0, 0.5f}, {0.5f, 0.5f}, {229 * kColumnWidth / 384, 4},
                                    {220, 60});
@@ -328,16 +328,18 @@ private:
         mCached.mMainTrialAd_Icon = &badge.sceneObject();
     }
 
-    // The start button swells a little and back, over and over, while the menu is up.
-    static void AddBreathing(SceneObject& tButton) {
-        constexpr float kBreath = 1.8f, kSwell = 1.035f;
+    // Every two seconds the start button beats: it swells a little and is back a moment later.
+    // Resting at its own size, it shows its picture texel for pixel, crisp and cheap to draw.
+    static void AddBeat(SceneObject& tButton) {
+        constexpr float kEvery = 2.0f, kPeak = 0.16f, kBack = 0.4f, kSwell = 1.045f;
         Animator& animator = tButton.addComponent<Animator>();
         animator.unscaledTime = true;
-        AnimationClip& clip = animator.addState("Breathe", kBreath, WrapMode::Loop).clip;
+        AnimationClip& clip = animator.addState("Beat", kEvery, WrapMode::Loop).clip;
         clip.track(anim::localScale())
             .key(0, Vec3{1, 1, 1})
-            .key(kBreath / 2, Vec3{kSwell, kSwell, 1})
-            .key(kBreath, Vec3{1, 1, 1});
+            .key(kPeak, Vec3{kSwell, kSwell, 1})
+            .key(kBack, Vec3{1, 1, 1})
+            .key(kEvery, Vec3{1, 1, 1});
     }
 
     // Upper right: the coins, the coin-gain fountain over them, and left of them the free-coin
