@@ -224,9 +224,10 @@ void Pencil(VectorCanvas& c, Vec2 at, float s) {
     c.popTransform();
 }
 
-// The nickname field: a cream inset in a light steel frame, a pencil at its left. 360 x 72, sliced.
+// The nickname field: a cream inset in a light steel frame, a pencil at its left. 280 x 66, sliced:
+// the menu's own size for it, so it is drawn texel for pixel.
 engine::RgbaImage DrawNameField() {
-    constexpr float W = 360, H = 72;
+    constexpr float W = 280, H = 66;
     VectorCanvas c{int(W), int(H)};
     c.fillRoundedRect({2, 1, W - 4, H - 4}, 22, Color(0, 0, 0, 0.35f));
     c.fillRoundedRect({2, 4, W - 4, H - 6}, 22, kInk);
@@ -238,9 +239,9 @@ engine::RgbaImage DrawNameField() {
     return c.image();
 }
 
-// A white die on a teal square button. 96.
+// A white die on a teal square button, 100 units across, made 66 pixels square as the menu shows it.
 engine::RgbaImage DrawDiceButton(bool pressed) {
-    VectorCanvas c = MakeCanvas(96, 96, 100);
+    VectorCanvas c = MakeCanvas(66, 66, 100);
     const float drop = pressed ? 4 : 0;
     c.fillRoundedRect({-48, -48, 96, 94}, 24, kInk);
     RaisedBody(c, {-46, -46, 92, 90}, 22, Hex(0x1fb0c8), pressed);

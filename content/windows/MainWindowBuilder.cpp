@@ -345,7 +345,7 @@ private:
     // Upper right: the coins, the coin-gain fountain over them, and left of them the free-coin
     // button while a free coin is ready or the time until the next one.
     void BuildCoins(Transform& tTop, FreeCoinTimerManager* tFreeCoin) {
-        RectTransform& counter = Box(tTop, "Coins", {1, 1}, {1, 1}, {-24, -20}, {230, 62});
+        RectTransform& counter = Box(tTop, "Coins", {1, 1}, {1, 1}, {-24, -20}, {240, 64});
         Picture(counter, mBook, "ui/menu/coin_counter");
         RectTransform& amount = Box(counter.transform(), "Amount", {1, 0.5f}, {1, 0.5f}, {-24, 2}, {140, 40});
         TextLabel& coins = Text(amount, "0", 30, kGold, TextAnchor::MiddleRight);
