@@ -207,6 +207,15 @@ engine::RgbaImage DrawCoinCounter() {
     return c.image();
 }
 
+// The dark pill the time until the next free coin shows on. 112 x 44, the menu's size for it.
+engine::RgbaImage DrawFreeCoinWait() {
+    constexpr float W = 112, H = 44;
+    VectorCanvas c{int(W), int(H)};
+    c.fillRoundedRect({0, 0, W, H}, H / 2, Color(0.03f, 0.07f, 0.12f, 0.85f));
+    c.stroke(engine::Path().addRoundedRect({1.5f, 1.5f, W - 3, H - 3}, H / 2 - 1.5f), 2, Color(1, 1, 1, 0.25f));
+    return c.image();
+}
+
 // A pencil lying at 40 degrees, point down-left.
 void Pencil(VectorCanvas& c, Vec2 at, float s) {
     c.pushTransform(engine::Affine2::trs(at, 40, {s, s}));
@@ -393,6 +402,7 @@ void DrawMenu(Sheet& tSheet) {
     tSheet.AddSliced("ui/menu/score_panel", DrawConditionPanel(false), plate);
     tSheet.AddSliced("ui/menu/price_panel", DrawConditionPanel(true), plate);
     tSheet.AddSliced("ui/menu/coin_counter", DrawCoinCounter(), SliceBorder{72, 26, 32, 26});
+    tSheet.Add("ui/menu/free_coin_wait", DrawFreeCoinWait(), 100);
     tSheet.AddSliced("ui/menu/name_field", DrawNameField(), SliceBorder{72, 28, 28, 28});
 }
 

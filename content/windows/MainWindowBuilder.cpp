@@ -365,7 +365,7 @@ private:
         RectTransform& free = Box(tTop, "FreeCoin", {1, 1}, {0.5f, 0.5f}, {-300, -51}, {76, 76});
         PictureButton(free, mBook, "ui/button/free_coin", "Btn_FreeCoin");
         RectTransform& wait = Box(tTop, "FreeCoinTimer", {1, 1}, {1, 0.5f}, {-266, -51}, {112, 44});
-        Picture(wait, mBook, "ui/panel/toast");
+        Picture(wait, mBook, "ui/menu/free_coin_wait");
         RectTransform& clock = Stretched(wait.transform(), "Time");
         TextLabel& time = Text(clock, "10:00", 22, kText, TextAnchor::MiddleCenter);
         wait.sceneObject().setActive(false);
