@@ -368,6 +368,7 @@ private:
         Picture(wait, mBook, "ui/menu/free_coin_wait");
         RectTransform& clock = Stretched(wait.transform(), "Time");
         TextLabel& time = Text(clock, "10:00", 22, kText, TextAnchor::MiddleCenter);
+        time.byCharacter = true;  // a new second every second: from the digits' own pictures
         wait.sceneObject().setActive(false);
         if (!tFreeCoin) return;
         tFreeCoin->mFreeCoinBtn_Object = &free.sceneObject();

@@ -58,6 +58,10 @@ void TextLabel::draw(UiBatch& batch, const GraphicDraw& how) const {
         drawField(batch, how);
         return;
     }
+    if (byCharacter) {
+        drawByCharacter(batch, how);
+        return;
+    }
     std::string_view shown = text;
     if (ellipsis) {
         const float ppu = how.pixelsPerUnit > 0 ? how.pixelsPerUnit : 1.0f;
@@ -94,6 +98,7 @@ std::string_view TextLabel::shownText(Renderer& renderer, int pixelSize, float w
 float TextLabel::drawnWidth(Renderer& renderer, float pixelsPerUnit) const {
     const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
     const int pixels = pixelSizeOf(fontSize, ppu);
+    if (byCharacter) return characterLine(renderer, pixels).x / ppu;
     std::string_view shown = ellipsis ? shownText(renderer, pixels, rectTransform().size().x * ppu) : std::string_view(text);
     if (shown.empty()) return 0;
     // The image this label draws carries its width: asked for as drawText asks, it is the text
@@ -117,6 +122,42 @@ void drawText(UiBatch& batch, std::string_view text, int fontSize, TextAnchor al
     const Vec2 at = alignIn(how.frame.rect, size, alignment);
     const Affine2& m = how.frame.toScreen;
     drawQuad(batch, image.texture, at, at + size, c, m, how.pixelGridShift(at));
+}
+
+// One character's own picture: the code point starting at byte `at`.
+TextImage TextLabel::characterPicture(Renderer& renderer, int pixelSize, size_t at) const {
+    const std::string_view character = std::string_view(text).substr(at, utf8::next(text, at) - at);
+    return bold ? renderer.headingText(character, pixelSize, TextAlign::Left)
+                : renderer.text(character, pixelSize, TextAlign::Left);
+}
+
+// The characters' pictures side by side: the line's size in pixels.
+Vec2 TextLabel::characterLine(Renderer& renderer, int pixelSize) const {
+    Vec2 line{};
+    for (size_t at = 0; at < text.size(); at = utf8::next(text, at)) {
+        const TextImage picture = characterPicture(renderer, pixelSize, at);
+        line = {line.x + picture.size.x, std::max(line.y, picture.size.y)};
+    }
+    return line;
+}
+
+// Measured first for the alignment, then drawn a character at a time, each at its picture's width.
+void TextLabel::drawByCharacter(UiBatch& batch, const GraphicDraw& how) const {
+    const Color c = color * how.tint;
+    if (c.a <= 0 || text.empty()) return;
+    const float ppu = how.pixelsPerUnit > 0 ? how.pixelsPerUnit : 1.0f;
+    Renderer& renderer = batch.renderer();
+    const int pixels = pixelSizeOf(fontSize, ppu);
+    const Vec2 at = alignIn(how.frame.rect, characterLine(renderer, pixels) / ppu, alignment);
+    const Vec2 shift = how.pixelGridShift(at);
+    float x = at.x;
+    for (size_t i = 0; i < text.size(); i = utf8::next(text, i)) {
+        const TextImage picture = characterPicture(renderer, pixels, i);
+        const Vec2 size = picture.size / ppu;
+        if (picture.texture)
+            drawQuad(batch, picture.texture, {x, at.y}, {x + size.x, at.y + size.y}, c, how.frame.toScreen, shift);
+        x += size.x;
+    }
 }
 
 // Drawn back to front: the selection, the text, the composition's underline, the caret.

@@ -4,6 +4,7 @@
 //
 // With `ellipsis` on, a one-line text wider than its rectangle is cut at the end and "…" put in
 // its place, so a label that can hold any text (a player's name) never runs into its neighbours.
+// With `byCharacter` on, a clock's ticking text is put together from its characters' pictures.
 //
 // The label of an input field shows one line kept inside its rectangle: while the field is
 // edited, with a caret, the selection highlighted behind the text and the IME's composition
@@ -18,6 +19,7 @@
 namespace engine {
 
 class Renderer;
+struct TextImage;
 
 enum class TextAnchor : uint8_t {
     UpperLeft, UpperCenter, UpperRight,
@@ -48,6 +50,10 @@ public:
     bool bold = false;  // the heading face (titles, big buttons); not for input fields
     TextEditView edit;
     bool ellipsis = false;  // cut a text wider than the rectangle with "…" (not for input fields)
+    // One line drawn a character at a time, each character's picture cached on its own: for a
+    // text that changes all the time among a few characters (a clock), which then never makes a
+    // new picture. Not for input fields, nor with `ellipsis`.
+    bool byCharacter = false;
 
     void draw(UiBatch& batch, const GraphicDraw& how) const override;
     // What is drawn for the text at this pixel size in a rectangle this many pixels wide: the
@@ -58,6 +64,9 @@ public:
 
 private:
     void drawField(UiBatch& batch, const GraphicDraw& how) const;
+    void drawByCharacter(UiBatch& batch, const GraphicDraw& how) const;
+    TextImage characterPicture(Renderer& renderer, int pixelSize, size_t at) const;
+    Vec2 characterLine(Renderer& renderer, int pixelSize) const;
     // How far the text is moved left to keep the caret in view, in canvas units. Kept from frame
     // to frame so the text does not jump; only drawing knows how wide the text is.
     mutable float scroll_ = 0;

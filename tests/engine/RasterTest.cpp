@@ -111,7 +111,9 @@ TEST(RasterTest, SamplesTexelForPixelBilinearlyBetweenAndClampedAtTheEdges) {
 uint32_t referenceSample(const std::vector<uint32_t>& texels, int w, int h, float u, float v) {
     const int x = int(std::floor(u)), y = int(std::floor(v));
     const float fx = u - float(x), fy = v - float(y);
-    auto texel = [&](int tx, int ty) { return texels[size_t(std::clamp(ty, 0, h - 1) * w + std::clamp(tx, 0, w - 1))]; };
+    auto texel = [&](int tx, int ty) {
+        return texels[size_t(std::clamp(ty, 0, h - 1) * w + std::clamp(tx, 0, w - 1))];
+    };
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         auto c = [&](int tx, int ty) { return float(channel(texel(tx, ty), shift)); };
@@ -155,7 +157,8 @@ TEST(RasterTest, BilinearSamplesMatchTheClampedBlendAcrossThePicture) {
                 if (a < 0.01f || a > 0.99f || b < 0.01f || b > 0.99f) continue;  // edges: coverage decides
                 const uint32_t want = referenceSample(texels, w, h, a * w - 0.5f, b * h - 0.5f);
                 for (int shift = 0; shift < 32; shift += 8)
-                    ASSERT_NEAR(channel(p.at(x, y), shift), channel(want, shift), 2) << c.what << " at " << x << "," << y;
+                    ASSERT_NEAR(channel(p.at(x, y), shift), channel(want, shift), 2)
+                        << c.what << " at " << x << "," << y;
                 ++compared;
             }
         EXPECT_GT(compared, w * h / 2) << c.what;

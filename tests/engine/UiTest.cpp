@@ -396,7 +396,8 @@ TEST_F(UiTest, UnscaledPicturesAndTextLandOnWholePixels) {
     } cases[] = {{"as laid out", {1, 1, 1}, 0, true}, {"swelling", {1.03f, 1.03f, 1}, 0, false},
                  {"turned", {1, 1, 1}, 10, false}};
     for (const auto& c : cases) {
-        SceneObject& picture = element("Picture", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100.3f, 50.6f}, {40, 20}, c.scale, c.rotation});
+        SceneObject& picture =
+            element("Picture", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100.3f, 50.6f}, {40, 20}, c.scale, c.rotation});
         picture.addComponent<Image>().drawWithoutSprite = true;
         SceneObject& caption = box("Caption", nullptr, {200.7f, 80.2f}, {60, 20});
         caption.transform().setLocalScale(c.scale);
@@ -413,6 +414,27 @@ TEST_F(UiTest, UnscaledPicturesAndTextLandOnWholePixels) {
         scene.destroy(caption);
         scene.frame(kDt);
     }
+}
+
+// A clock's label asks only for its characters' pictures, whatever the time, and lays them side by
+// side as one aligned line (each character 10 px wide at size 20 here).
+TEST_F(UiTest, AByCharacterLabelIsPutTogetherFromItsCharacters) {
+    TextLabel& clock = box("Clock", nullptr, {100, 100}, {200, 50}).addComponent<TextLabel>();
+    clock.fontSize = 20;
+    clock.byCharacter = true;
+    for (const char* time : {"09:41", "09:40"}) {
+        clock.text = time;
+        draw();
+        ASSERT_EQ(renderer.texts.size(), 10u) << time << ": measured, then drawn";
+        ASSERT_EQ(renderer.triangles.size(), 10u) << time;
+        for (size_t i = 0; i < 10; ++i) EXPECT_EQ(renderer.texts[i].text, std::string(1, time[i % 5]));
+        for (size_t i = 0; i < 5; ++i) {
+            // Centred in (100..300, 100..150): from x 175, and y 112.5 put on the pixel grid.
+            EXPECT_EQ(renderer.triangles[2 * i].v[0].position, (Vec2{175 + 10.0f * float(i), 113}))
+                << "character " << i << " of " << time;
+        }
+    }
+    EXPECT_FLOAT_EQ(clock.drawnWidth(renderer, 1), 50);
 }
 
 // The recording renderer measures half the pixel size per byte: 10 px a byte at size 20, so

@@ -106,9 +106,9 @@ std::vector<std::string> NamesTheGameNeeds() {
     for (const char* name :
          {"branding/app_icon", "ui/menu/stage", "ui/menu/lock_veil", "ui/menu/trial_badge", "ui/menu/score_panel",
           "ui/menu/price_panel", "ui/menu/coin_counter", "ui/menu/free_coin_wait", "ui/menu/name_field",
-          "ui/panel/dialog", "ui/panel/row", "ui/panel/toast", "ui/bar/countdown_frame", "ui/bar/countdown", "ui/badge/record", "ui/badge/bonus",
-          "ui/toggle/on", "ui/toggle/off", "ui/cover", "ui/help/keyboard", "ui/help/mouse", "ui/help/gamepad",
-          "ui/help/touch"})
+          "ui/panel/dialog", "ui/panel/row", "ui/panel/toast", "ui/bar/countdown_frame", "ui/bar/countdown",
+          "ui/badge/record", "ui/badge/bonus", "ui/toggle/on", "ui/toggle/off", "ui/cover", "ui/help/keyboard",
+          "ui/help/mouse", "ui/help/gamepad", "ui/help/touch"})
         names.push_back(name);
     for (const char* name :
          {"ui/button/orange", "ui/button/blue", "ui/button/green", "ui/button/red", "ui/button/video", "ui/button/close",
