@@ -102,8 +102,8 @@ engine::RgbaImage DrawLock() {
 // --- Start buttons ----------------------------------------------------------------------------
 
 // A glossy pill with slanted light bands and a round emblem at its left end; the label goes
-// in the rest (x 124..364 of 384). Pressed, the face sinks by 4 pixels. Laid out on 384 x 128 and
-// made at 360 x 120, the size the menu shows it at, so that at rest it is drawn texel for pixel.
+// in the rest (x 124..364 of 384). Pressed, the face sinks by 4. Laid out in 384 x 128 units and
+// made 360 x 120 pixels, the size the menu shows it at, so that at rest it is drawn texel for pixel.
 engine::RgbaImage DrawBigButton(Color face, bool pressed, void (*emblem)(VectorCanvas&, Vec2, Color)) {
     constexpr float W = 384, H = 128, R = 46;
     constexpr float kShown = 360 / W;
