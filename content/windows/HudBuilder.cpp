@@ -199,7 +199,9 @@ private:
         nickName.ellipsis = true;  // a long name stops short of the score
         mCached.mRanking_NickName[row] = &nickName;
         RectTransform& score = Box(line.transform(), "Score", {1, 0.5f}, {1, 0.5f}, {-8, 6}, {80, 24});
-        mCached.mRanking_Score[row] = &Text(score, "0", 19, kGold, TextAnchor::MiddleRight);
+        TextLabel& points = Text(score, "0", 19, kGold, TextAnchor::MiddleRight);
+        points.byCharacter = true;  // it climbs with every kill and pickup: from the digits' own pictures
+        mCached.mRanking_Score[row] = &points;
 
         RectTransform& bar = Box(line.transform(), "Gauge", {0, 0.5f}, {0, 0.5f}, {74, -12}, {width - 84, 7});
         Picture(bar, mBook, "ui/bar/frame").sliceBorder = {};
