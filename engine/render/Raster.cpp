@@ -460,10 +460,11 @@ void drawRun(const Run& r, const RasterTexture* t, float x, float y) {
     const bool white = s.color == 0xffffffffu;
     // A run that steps a whole texel per pixel along one texture row, from a texel centre (or any
     // point of a texel, sampling the nearest) and inside the texture, is a copy of that row.
-    const float u0 = float(r.u) / kOne, v0 = float(r.v) / kOne;
+    // Coordinates near a texel centre were made exactly whole by fixedTexels.
     const bool alongRow = r.du == (int64_t(1) << 16) && r.dv == 0;
-    if (alongRow && (t->nearest || (nearWhole(u0) && nearWhole(v0)))) {
-        const int tx = int(std::lround(u0)), ty = int(std::lround(v0));
+    const bool onCentres = ((r.u | r.v) & 0xffff) == 0;
+    if (alongRow && (t->nearest || onCentres)) {
+        const int tx = int((r.u + 0x8000) >> 16), ty = int((r.v + 0x8000) >> 16);
         if (tx >= 0 && ty >= 0 && ty < t->height && tx + r.count <= t->width)
             return white ? copiedRun<false>(r, *t, tx, ty) : copiedRun<true>(r, *t, tx, ty);
     }
